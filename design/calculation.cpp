@@ -1,0 +1,99 @@
+#include "design/calculation.h"
+
+#include "design/core_and_turns.h"
+#include "design/core_selection.h"
+#include "design/design_input.h"
+#include "design/number_text.h"
+#include "design/turns_correction.h"
+#include "design/winding_sizing.h"
+
+#include <cmath>
+#include <variant>
+
+namespace eidesign {
+
+std::optional<RunStop> writeNumber(FormFields& fields, Field field, double value, int winding) {
+    if (!std::isfinite(value))
+        return RunStop{StopReason::OutOfRange, field, winding, {}, 0};
+    fields.setText(field, formatNumber(value));
+    return std::nullopt;
+}
+
+namespace {
+
+// P2 = U2 x I2 + ... + U8 x I8, added from S1 to S7. Every voltage and current
+// is read here, in that order, so a text without a value stops the run before
+// anything is written.
+std::optional<RunStop> outputPower(const DesignInput& input, DesignValues& values) {
+    PerWinding U{};
+    PerWinding I{};
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (auto stop = readNumber(input, kVoltageFields[i], U[i], k))
+            return stop;
+        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
+            return stop;
+    }
+    double P2 = 0;
+    for (std::size_t i = kFirstSecondary; i <= kLastSecondary; ++i)
+        P2 = P2 + U[i] * I[i];
+    values.P2 = P2;
+    return std::nullopt;
+}
+
+std::optional<RunStop> run(FormFields& fields, DesignValues& values) {
+    const DesignInput input(fields);
+
+    if (auto stop = outputPower(input, values))
+        return stop;
+    if (auto stop = writeNumber(fields, Field::txtP2, values.P2))
+        return stop;
+
+    double E5 = 0;
+    if (auto stop = readNumber(input, Field::cboE5, E5))
+        return stop;
+    const auto selection = selectCore(E5, values.P2, fields);
+    if (const auto* stop = std::get_if<RunStop>(&selection))
+        return *stop;
+    const CoreChoice& choice = std::get<CoreChoice>(selection);
+    values.H = choice.H;
+    values.Pmax = choice.Pmax;
+    values.Bshown = choice.Bshown;
+
+    // The size shown is the size used: every later step takes EI from the
+    // text of TxtEI, not from the selection row.
+    const std::string shownSize = fields.text(Field::TxtEI);
+    const std::optional<double> EI = parseNumber(shownSize);
+    if (!EI)
+        return RunStop{StopReason::NotANumber, Field::TxtEI, 0, shownSize};
+    values.EI = *EI;
+    if (auto stop = writeNumber(fields, Field::txtH, values.H))
+        return stop;
+
+    if (auto stop = computeCoreAndTurns(input, values, fields))
+        return stop;
+    if (auto stop = sizeWindings(input, values, fields))
+        return stop;
+    return correctTurns(input, values, fields);
+}
+
+} // namespace
+
+RunOutcome runCalculation(FormFields& fields) {
+    RunOutcome outcome;
+    outcome.stop = run(fields, outcome.values);
+    return outcome;
+}
+
+void clearFields(FormFields& fields) {
+    // The order in which the window has always reset them (txtd90 before txtd80).
+    static constexpr Field kCleared[] = {
+        Field::txtd10, Field::txtd20, Field::txtd30, Field::txtd40,
+        Field::txtd50, Field::txtd60, Field::txtd90, Field::txtd80,
+        Field::txtJ2,  Field::TxtEI,  Field::txtH,   Field::txtW1,
+    };
+    for (Field field : kCleared)
+        fields.setText(field, "0");
+}
+
+} // namespace eidesign

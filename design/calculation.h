@@ -1,0 +1,89 @@
+#pragma once
+
+// How the pieces fit.
+//
+// The window's fields are both the input record and the output record of a
+// design. A Calculate run (runCalculation) reads the text of every input
+// field into a DesignInput, then works straight through a fixed sequence of
+// steps, each writing its results into fields the moment they are known:
+//
+//   1. output power P2 = U2 x I2 + ... + U8 x I8            -> txtP2
+//   2. core selection by P2 and regulation (selectCore)      -> TxtEI, txtH, txtB
+//   3. the core size read back from TxtEI, H written again   -> txtH
+//   4. core weight, primary and uncorrected secondary turns
+//      (computeCoreAndTurns)                                 -> txtG11, TextN1, txtW1
+//   5. the wire of every winding (sizeWindings)              -> strands, diameters, txtJ1, txtJ2
+//   6. secondary turns corrected for the copper drop
+//      (correctTurns)                                        -> TextN2 ... TextN8
+//
+// Some outputs are also inputs (txtW1, the diameters, the strand counts), so a
+// second run keeps the primary turns and wires of the first until the user
+// changes them or Clear (clearFields) puts "0" back. A run that cannot go on
+// stops at the exact point where its arithmetic would have no value: the fields
+// it wrote keep this run's values, all others their text, and the outcome says
+// why. Nothing but the field texts outlives a run; no field ever receives a
+// non-finite number.
+//
+// FormFields is the calculation's only view of the window, so the same run
+// serves the Qt window, the command line and the tests (InMemoryFields).
+
+#include "design/form_fields.h"
+#include "design/outcome.h"
+#include "design/windings.h"
+#include "tables/core_data.h"
+
+#include <optional>
+
+namespace eidesign {
+
+/// One winding's working values of a run.
+struct WindingValues {
+    bool sized = false;   ///< whether the run chose or took this winding's wire
+    double N = 0;         ///< turns as the wire was sized with (uncorrected for secondaries)
+    double Ncorrected = 0; ///< secondaries: the turns shown, after the copper-drop correction
+    double n = 0;         ///< strands; 0 for the primary when its diameter was typed
+    double d = 0;         ///< bare diameter, mm
+    double D = 0;         ///< outer diameter, mm (secondaries)
+    double MLT = 0;       ///< mean length of a turn, cm
+    double L = 0;         ///< wire length in units of 10 m
+    double R = 0;         ///< resistance, ohm
+};
+
+/// The working values of one run; every value starts at 0.
+struct DesignValues {
+    double P2 = 0;        ///< output power, W
+    double EI = 0;        ///< core size as read back from TxtEI
+    double H = 0;         ///< stack height, mm
+    double Pmax = 0;      ///< rated power of the selection row, W
+    std::optional<double> Bshown; ///< flux density the selection row shows, T
+    CoreData core;        ///< lamination and bobbin data of EI
+    double Wcore = 0;     ///< core weight, kg
+    double B = 0;         ///< working flux density, T
+    double TPV = 0;       ///< turns per volt
+    double I1estimate = 0; ///< primary current estimated from the turns ratios, A
+    double J1 = 0;        ///< primary current density, A/mm^2
+    double J2 = 0;        ///< S1 current density, A/mm^2
+    double Pcu = 0;       ///< copper loss, W
+    double I1 = 0;        ///< primary current after the correction, A
+    std::array<WindingValues, 9> windings{}; ///< indexed 1 (P1) to 8 (S7)
+};
+
+/// What a run came to: completed, or stopped with a reason; and its working values.
+struct RunOutcome {
+    std::optional<RunStop> stop; ///< empty when the run completed
+    DesignValues values;
+
+    /// Whether the run went through to the last turns field.
+    bool completed() const { return !stop; }
+};
+
+/// One Calculate run over the fields.
+RunOutcome runCalculation(FormFields& fields);
+
+/// The Clear command: "0" into the diameters, txtJ2, TxtEI, txtH and txtW1, in that order.
+void clearFields(FormFields& fields);
+
+/// Writes a computed number, or stops with OutOfRange if it is not finite.
+std::optional<RunStop> writeNumber(FormFields& fields, Field field, double value, int winding = 0);
+
+} // namespace eidesign

@@ -1,0 +1,106 @@
+#include "design/core_and_turns.h"
+
+#include "design/number_text.h"
+#include "tables/flux_density.h"
+
+#include <cmath>
+
+namespace eidesign {
+
+double coreWeight(const CoreData& core, double H) {
+    // One lamination is its outline less its two winding windows, in mm^2;
+    // times the stack height gives mm^3, and silicon steel weighs 7.85 g/cm^3,
+    // that is 7.85e-6 kg/mm^3. Cut down to whole grams, not rounded.
+    const double laminationArea =
+        core.height * core.width - 2 * (core.windowWidth * core.windowHeight);
+    const double kilograms = ((laminationArea * H * 7.85) * 1e-6);
+    return 0.001 * std::floor(1000 * kilograms);
+}
+
+double turnsPerVolt(double B, double tongue, double H) {
+    // E = 4.44 f N B A: 50 Hz supply, 0.96 for the iron fill of the stack,
+    // the centre limb tongue x H in mm^2, and 10^6 to turn mm^2 into m^2.
+    return (1 / ((((4.44 * 50) * B) * 0.96) * tongue * H)) * 1e6;
+}
+
+double primaryTurns(double U1, double TPV, double W1) {
+    if (W1 != 0)
+        return W1; // the user's own count, exactly as typed, even if fractional
+    return std::floor(U1 * TPV + 0.5);
+}
+
+double secondaryTurns(double Uk, double N1, double U1, double E5) {
+    return std::floor(((Uk * N1) / U1) * (1 + 0.01 * E5) + 0.5);
+}
+
+double estimatePrimaryCurrent(double N1, const PerWinding& N, const PerWinding& I) {
+    double I1 = 0;
+    for (std::size_t k = kFirstSecondary; k <= kLastSecondary; ++k)
+        I1 = I1 + (N[k] / N1) * I[k];
+    return I1;
+}
+
+std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValues& values,
+                                           FormFields& fields) {
+    const double EI = values.EI;
+    const double H = values.H;
+    // A size without a table row would give a zero tongue and no winding
+    // area; refuse it before anything is computed from it.
+    if (!hasCoreData(EI))
+        return RunStop{StopReason::NoCoreData, Field::TxtEI, 0, fields.text(Field::TxtEI)};
+    values.core = lookupCoreData(EI);
+
+    values.Wcore = coreWeight(values.core, H);
+    if (auto stop = writeNumber(fields, Field::txtG11, values.Wcore))
+        return stop;
+
+    const std::optional<double> B = fluxDensityFor(EI);
+    if (!B)
+        return RunStop{StopReason::NoCoreData, Field::TxtEI, 0, fields.text(Field::TxtEI)};
+    values.B = *B;
+    values.TPV = turnsPerVolt(values.B, values.core.tongue, H);
+
+    double U1 = 0;
+    double W1 = 0;
+    if (auto stop = readNumber(input, Field::cboU1, U1, kPrimary))
+        return stop;
+    if (auto stop = readNumber(input, Field::txtW1, W1, kPrimary))
+        return stop;
+    const double N1 = primaryTurns(U1, values.TPV, W1);
+
+    double E5 = 0;
+    if (auto stop = readNumber(input, Field::cboE5, E5))
+        return stop;
+    if (U1 == 0)
+        return RunStop{StopReason::ZeroPrimaryVoltage, Field::cboU1, kPrimary, input.text(Field::cboU1)};
+    PerWinding N{};
+    PerWinding I{};
+    N[kPrimary] = N1;
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        double Uk = 0;
+        if (auto stop = readNumber(input, kVoltageFields[i], Uk, k))
+            return stop;
+        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
+            return stop;
+        N[i] = secondaryTurns(Uk, N1, U1, E5);
+    }
+    for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
+        values.windings[k].N = N[k];
+
+    // W1 becomes N1: the next run takes these turns as the user's own. A
+    // typed count goes back exactly as it was typed.
+    if (auto stop = writeNumber(fields, Field::TextN1, N1, kPrimary))
+        return stop;
+    if (W1 != 0)
+        fields.setText(Field::txtW1, input.text(Field::txtW1));
+    else if (auto stop = writeNumber(fields, Field::txtW1, N1, kPrimary))
+        return stop;
+
+    if (N1 == 0)
+        return RunStop{StopReason::ZeroPrimaryTurns, Field::TextN1, kPrimary, {}};
+    values.I1estimate = estimatePrimaryCurrent(N1, N, I);
+    return std::nullopt;
+}
+
+} // namespace eidesign

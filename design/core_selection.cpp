@@ -1,0 +1,36 @@
+#include "design/core_selection.h"
+
+#include "design/calculation.h"
+#include "design/number_text.h"
+#include "tables/selection_tables.h"
+
+namespace eidesign {
+
+std::variant<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields) {
+    const std::optional<SelectionMatch> match = findSelectionRow(E5, P2);
+    if (!match) {
+        // Above 500 W there is no rated core. Ending the application here
+        // would throw away everything typed without a word, so the run stops
+        // and says why instead.
+        return RunStop{StopReason::PowerAbove500, Field::txtP2, 0, {}, P2};
+    }
+    const SelectionRow& row = *match->row;
+    CoreChoice choice{row.EI, row.H, row.Pmax, row.Bshown};
+    if (row.asksUser) {
+        const std::optional<std::string> answer = fields.askUser(kCoreQuestion);
+        if (!answer)
+            return RunStop{StopReason::QuestionUnanswered, std::nullopt, 0, {}};
+        const std::optional<double> value = parseNumber(*answer);
+        if (!value)
+            return RunStop{StopReason::AnswerNotANumber, std::nullopt, 0, *answer};
+        const QuestionChoice& picked = *value == 48 ? kQuestionChoice48 : kQuestionChoice57;
+        choice = CoreChoice{picked.EI, picked.H, kQuestionRowPmax, std::nullopt};
+    }
+    fields.setText(Field::TxtEI, formatNumber(choice.EI));
+    fields.setText(Field::txtH, formatNumber(choice.H));
+    if (choice.Bshown)
+        fields.setText(Field::txtB, formatNumber(*choice.Bshown));
+    return choice;
+}
+
+} // namespace eidesign

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "design/form_fields.h"
+#include "design/outcome.h"
+
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace eidesign {
+
+/// The core chosen for a design.
+struct CoreChoice {
+    double EI = 0;                ///< lamination size
+    double H = 0;                 ///< stack height, mm
+    double Pmax = 0;              ///< rated power of the row, W
+    std::optional<double> Bshown; ///< flux density to show, T; display only
+};
+
+/// The question of the 10 % table's 11.3 W to 13.1 W row, as the window asks it.
+inline constexpr std::string_view kCoreQuestion = "EI-48x30.5(输入48）或EI57x19输入57";
+
+/// Chooses the core for regulation E5 (%) and output power P2 (W), asks the question
+/// where the row offers two cores, and writes TxtEI, txtH and, for some rows, txtB.
+std::variant<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields);
+
+} // namespace eidesign

@@ -1,0 +1,37 @@
+#include "design/design_input.h"
+
+#include "design/number_text.h"
+
+namespace eidesign {
+
+bool DesignInput::isInput(Field field) {
+    // The input fields are declared first, from cboU1 to txtd90.
+    return indexOf(field) <= indexOf(Field::txtd90);
+}
+
+DesignInput::DesignInput(const FormFields& fields) {
+    for (Field field : kAllFields) {
+        if (isInput(field))
+            m_texts[indexOf(field)] = fields.text(field);
+    }
+}
+
+std::optional<double> DesignInput::number(Field field) const {
+    const std::size_t i = indexOf(field);
+    if (!m_converted[i]) {
+        m_numbers[i] = parseNumber(m_texts[i]);
+        m_converted[i] = true;
+    }
+    return m_numbers[i];
+}
+
+std::optional<RunStop> readNumber(const DesignInput& input, Field field, double& out,
+                                  int winding) {
+    const std::optional<double> value = input.number(field);
+    if (!value)
+        return RunStop{StopReason::NotANumber, field, winding, input.text(field)};
+    out = *value;
+    return std::nullopt;
+}
+
+} // namespace eidesign

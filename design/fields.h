@@ -1,0 +1,107 @@
+#pragma once
+
+// The fields of the design window, named by their control names. The
+// calculation reads and writes nothing but these texts; the window, the
+// command line and the tests each keep them their own way behind FormFields.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace eidesign {
+
+// Every field that a run reads or writes, plus the four shown-but-never-filled
+// boxes, with the text each shows when the window opens. TextK2 starts with
+// one DEL character (code 127), not empty.
+#define EIDESIGN_FIELDS(X)                                                                         \
+    X(cboU1, "220")                                                                                \
+    X(cboU2, "9")                                                                                  \
+    X(cboU3, "0")                                                                                  \
+    X(cboU4, "0")                                                                                  \
+    X(cboU5, "0")                                                                                  \
+    X(cboU6, "0")                                                                                  \
+    X(cboU7, "0")                                                                                  \
+    X(cboU8, "0")                                                                                  \
+    X(cboI2, "0.1")                                                                                \
+    X(cboI3, "0")                                                                                  \
+    X(cboI4, "0")                                                                                  \
+    X(cboI5, "0")                                                                                  \
+    X(cboI6, "0")                                                                                  \
+    X(cboI11, "0")                                                                                 \
+    X(cboI12, "0")                                                                                 \
+    X(cboE5, "15")                                                                                 \
+    X(txtW1, "0")                                                                                  \
+    X(txtd00, "2.12")                                                                              \
+    X(txtNpp, "1")                                                                                 \
+    X(txtNaa, "1")                                                                                 \
+    X(txtNbb, "1")                                                                                 \
+    X(txtNcc, "1")                                                                                 \
+    X(txtNdd, "1")                                                                                 \
+    X(txtNee, "1")                                                                                 \
+    X(txtNff, "1")                                                                                 \
+    X(txtNgg, "1")                                                                                 \
+    X(txtd10, "0")                                                                                 \
+    X(txtd20, "0")                                                                                 \
+    X(txtd30, "0")                                                                                 \
+    X(txtd40, "0")                                                                                 \
+    X(txtd50, "0")                                                                                 \
+    X(txtd60, "0")                                                                                 \
+    X(txtd80, "0")                                                                                 \
+    X(txtd90, "0")                                                                                 \
+    X(txtP2, "")                                                                                   \
+    X(TxtEI, "0")                                                                                  \
+    X(txtH, "0")                                                                                   \
+    X(txtB, "0")                                                                                   \
+    X(txtG11, "")                                                                                  \
+    X(TextN1, "0")                                                                                 \
+    X(TextN2, "")                                                                                  \
+    X(TexTN3, "")                                                                                  \
+    X(TextN4, "")                                                                                  \
+    X(TextN5, "")                                                                                  \
+    X(TexTN6, "")                                                                                  \
+    X(TextN7, "")                                                                                  \
+    X(TextN8, "")                                                                                  \
+    X(txtJ1, "0")                                                                                  \
+    X(txtJ2, "")                                                                                   \
+    X(txtRO, "")                                                                                   \
+    X(TextK1, "")                                                                                  \
+    X(TextK2, "\x7f")                                                                              \
+    X(txtU21, "")
+
+/// A field of the design window; each enumerator is spelled as its control name.
+enum class Field : unsigned char {
+#define EIDESIGN_FIELD_ENUM(name, startup) name,
+    EIDESIGN_FIELDS(EIDESIGN_FIELD_ENUM)
+#undef EIDESIGN_FIELD_ENUM
+};
+
+/// Number of fields in Field.
+inline constexpr std::size_t kFieldCount = 0
+#define EIDESIGN_FIELD_COUNT(name, startup) +1
+    EIDESIGN_FIELDS(EIDESIGN_FIELD_COUNT)
+#undef EIDESIGN_FIELD_COUNT
+    ;
+
+/// Every field, in declaration order.
+inline constexpr std::array<Field, kFieldCount> kAllFields{{
+#define EIDESIGN_FIELD_LIST(name, startup) Field::name,
+    EIDESIGN_FIELDS(EIDESIGN_FIELD_LIST)
+#undef EIDESIGN_FIELD_LIST
+}};
+
+/// The array index of a field.
+constexpr std::size_t indexOf(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
+/// The control name of a field, for example "TexTN3".
+std::string_view controlName(Field field);
+
+/// The text a field shows when the window opens.
+std::string_view startupText(Field field);
+
+/// The field with this control name (exact spelling), if there is one.
+std::optional<Field> fieldByName(std::string_view name);
+
+} // namespace eidesign

@@ -1,0 +1,78 @@
+#include "design/turns_correction.h"
+
+#include <cmath>
+
+namespace eidesign {
+
+double copperLoss(const PerWinding& I, const PerWinding& R) {
+    double S = 0;
+    for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
+        S = S + I[k] * I[k] * R[k];
+    // Cut down to 0.01 W, without rounding.
+    return 0.01 * std::floor(100 * S);
+}
+
+double correctedSecondaryTurns(double Uk, double Ik, double Rk, double N1, double U1, double I1,
+                               double R1) {
+    // Uk + Ik x Rk is what the secondary's turns must produce; U1 - I1 x R1 is
+    // what is left across the primary's turns.
+    return std::floor(((Uk + Ik * Rk) * N1) / (U1 - I1 * R1) + 0.5);
+}
+
+std::optional<RunStop> correctTurns(const DesignInput& input, DesignValues& values,
+                                    FormFields& fields) {
+    PerWinding U{};
+    PerWinding I{};
+    PerWinding R{};
+    double U1 = 0;
+    if (auto stop = readNumber(input, Field::cboU1, U1, kPrimary))
+        return stop;
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (auto stop = readNumber(input, kVoltageFields[i], U[i], k))
+            return stop;
+        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
+            return stop;
+    }
+    for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
+        R[k] = values.windings[k].R;
+    I[kPrimary] = values.I1estimate;
+
+    values.Pcu = copperLoss(I, R);
+    values.I1 = (values.P2 + values.Pcu) / U1;
+    const double N1 = values.windings[kPrimary].N;
+    const double R1 = R[kPrimary];
+
+    // A primary whose own drop takes the whole supply leaves no voltage for
+    // its turns: the formula would give negative turns, which is no design.
+    const double left = U1 - values.I1 * R1;
+    if (left <= 0)
+        return RunStop{StopReason::PrimaryDropReachesSupply, Field::cboU1, kPrimary, {}, left};
+
+    PerWinding N{};
+    for (std::size_t k = kFirstSecondary; k <= kLastSecondary; ++k)
+        N[k] = values.windings[k].N;
+    // S1 is corrected on every run; from S2 on, the first unused secondary
+    // ends the correction and the rest keep their uncorrected turns.
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (k > kFirstSecondary && U[i] == 0)
+            break;
+        N[i] = correctedSecondaryTurns(U[i], I[i], R[i], N1, U1, values.I1, R1);
+    }
+    // All seven go out together or not at all.
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!std::isfinite(N[i]))
+            return RunStop{StopReason::OutOfRange, kTurnsFields[i], k, {}};
+    }
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        values.windings[i].Ncorrected = N[i];
+        if (auto stop = writeNumber(fields, kTurnsFields[i], N[i], k))
+            return stop;
+    }
+    return std::nullopt;
+}
+
+} // namespace eidesign

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "design/calculation.h"
+#include "design/design_input.h"
+
+namespace eidesign {
+
+/// Total copper loss I1^2 R1 + ... + I8^2 R8, cut down to 0.01 W.
+double copperLoss(const PerWinding& I, const PerWinding& R);
+
+/// Turns that let a secondary deliver Uk at Ik through its own resistance Rk, with the
+/// primary's drop I1 x R1 taken off the supply U1.
+double correctedSecondaryTurns(double Uk, double Ik, double Rk, double N1, double U1, double I1,
+                               double R1);
+
+/// Replaces the regulation allowance by the real copper drops; writes TextN2 ... TextN8.
+std::optional<RunStop> correctTurns(const DesignInput& input, DesignValues& values,
+                                    FormFields& fields);
+
+} // namespace eidesign

@@ -1,0 +1,190 @@
+#include "design/winding_sizing.h"
+
+#include "design/number_text.h"
+
+#include <cmath>
+
+namespace eidesign {
+namespace {
+
+// Strand rule: a pitch wider than the largest permitted wire (plus 0.07 mm of
+// enamel and clearance) is split into parallel strands of equal area, and each
+// strand gets the standard wire its own pitch admits. Writes the strand count.
+std::optional<RunStop> chooseWire(int k, double p, const DesignInput& input, DesignValues& values,
+                                  WireLookupState& wires, FormFields& fields) {
+    const auto i = static_cast<std::size_t>(k);
+    double dmax = 0;
+    if (auto stop = readNumber(input, Field::txtd00, dmax, k))
+        return stop;
+    const double clearance = dmax + 0.07;
+    const double divisor = clearance * clearance;
+    if (divisor == 0)
+        return RunStop{StopReason::NoRoomForStrand, Field::txtd00, k, input.text(Field::txtd00)};
+    // A ratio of exactly 1 gives two strands: 1 is added before truncating.
+    const double n = std::floor(p * p / divisor + 1);
+    const double strandPitch = std::sqrt(p * p / n);
+    if (auto stop = writeNumber(fields, kStrandFields[i], n, k))
+        return stop;
+    values.windings[i].n = n;
+    values.windings[i].d = selectStandardWire(strandPitch, wires);
+    return std::nullopt;
+}
+
+// Mean length of a turn in cm: three times mltA and twice the stack height
+// round the bobbin, less mltB, plus 3.5 times the build of the copper under
+// and in this winding (its d^2 x turns spread over the traverse). 0.1: mm to cm.
+double meanTurnLength(const DesignValues& values, double build) {
+    const CoreData& core = values.core;
+    return 0.1 * ((3 * core.mltA + 2 * values.H) - core.mltB + 3.5 * build / core.traverse);
+}
+
+// Resistance in ohm, raised by 0.005 ohm and cut to 0.001 ohm. L is in units
+// of 10 m, so 10000 x L x 0.001 is the length in metres; 0.022 ohm mm^2/m is
+// taken on n x d^2 and so stands for copper's 0.0173 ohm mm^2/m on the strands'
+// cross-section n x pi d^2 / 4.
+double resistance(double L, double strandsTimesDiameterSquared) {
+    return 0.001 * std::floor(10000 * L * 0.022 / strandsTimesDiameterSquared + 5);
+}
+
+// Current density of one strand in A/mm^2 (pi taken as 3.1416), rounded up
+// by 0.05 and cut to 0.01.
+double currentDensity(double I, double d) {
+    const double J = I * 4 / (3.1416 * (d * d));
+    return 0.01 * std::floor(100 * J + 5);
+}
+
+std::optional<RunStop> sizePrimary(const DesignInput& input, DesignValues& values,
+                                   WireLookupState& wires, FormFields& fields) {
+    WindingValues& w = values.windings[kPrimary];
+    const double N1 = w.N;
+    double typed = 0;
+    if (auto stop = readNumber(input, Field::txtd10, typed, kPrimary))
+        return stop;
+    if (typed == 0) {
+        const double area = values.core.Awin / N1;
+        if (area < 0)
+            return RunStop{StopReason::NegativeWindowShare, std::nullopt, kPrimary, {}};
+        if (auto stop = chooseWire(kPrimary, std::sqrt(area), input, values, wires, fields))
+            return stop;
+        if (auto stop = writeNumber(fields, Field::txtd10, w.d, kPrimary))
+            return stop;
+    } else {
+        // The primary's strand count is neither worked out nor used here.
+        w.d = typed;
+        fields.setText(Field::txtd10, input.text(Field::txtd10));
+    }
+    const double d1 = w.d;
+    // The primary's build takes its bare diameter and turns only.
+    w.MLT = meanTurnLength(values, d1 * d1 * N1);
+    w.L = w.MLT * N1 * 0.001;
+    if (d1 == 0)
+        return RunStop{StopReason::ZeroDiameter, Field::txtd10, kPrimary, {}};
+    w.R = resistance(w.L, d1 * d1);
+    values.J1 = currentDensity(values.I1estimate, d1);
+    w.sized = true;
+    return writeNumber(fields, Field::txtJ1, values.J1, kPrimary);
+}
+
+std::optional<RunStop> sizeSecondary(int k, const DesignInput& input, DesignValues& values,
+                                     WireLookupState& wires, FormFields& fields) {
+    const auto i = static_cast<std::size_t>(k);
+    WindingValues& w = values.windings[i];
+    double Uk = 0;
+    double Ik = 0;
+    if (auto stop = readNumber(input, kVoltageFields[i], Uk, k))
+        return stop;
+    if (auto stop = readNumber(input, kCurrentFields[i], Ik, k))
+        return stop;
+    double typed = 0;
+    if (auto stop = readNumber(input, kDiameterFields[i], typed, k))
+        return stop;
+
+    const bool chosen = typed == 0;
+    if (chosen) {
+        const double Awin = values.core.Awin;
+        const double P2 = values.P2;
+        // S1's share of the window is its power over the core's rated power;
+        // every other secondary's share is its power over the total output.
+        const double numerator = k == kFirstSecondary
+                                     ? 0.98 * (P2 / values.Pmax) * Awin * Uk * Ik
+                                     : 0.98 * Awin * Uk * Ik;
+        const double denominator = P2 * w.N;
+        if (denominator == 0) {
+            const StopReason reason =
+                P2 == 0 ? StopReason::ZeroOutputPower : StopReason::ZeroSecondaryTurns;
+            return RunStop{reason, std::nullopt, k, {}};
+        }
+        const double area = numerator / denominator;
+        if (area < 0)
+            return RunStop{StopReason::NegativeWindowShare, std::nullopt, k, {}};
+        if (auto stop = chooseWire(k, std::sqrt(area), input, values, wires, fields))
+            return stop;
+    } else {
+        w.d = typed;
+        if (auto stop = readNumber(input, kStrandFields[i], w.n, k))
+            return stop;
+    }
+
+    w.D = outerDiameterOf(w.d, wires);
+    // Every secondary wound before this one lies under it and counts twice
+    // (both sides of the bobbin); this one counts once. The primary's build
+    // does not enter a secondary's turn length.
+    double below = 0;
+    for (std::size_t j = kFirstSecondary; j < i; ++j) {
+        const WindingValues& s = values.windings[j];
+        below = below + s.D * s.D * s.N * s.n;
+    }
+    const double own = w.D * w.D * w.N * w.n;
+    const double build = k == kFirstSecondary ? own : 2 * below + own;
+    w.MLT = meanTurnLength(values, build);
+    w.L = w.MLT * w.N * 0.001;
+    const double divisor = w.n * (w.d * w.d);
+    if (divisor == 0) {
+        if (w.n == 0)
+            return RunStop{StopReason::ZeroStrandCount, kStrandFields[i], k, input.text(kStrandFields[i])};
+        return RunStop{StopReason::ZeroDiameter, kDiameterFields[i], k, {}};
+    }
+    w.R = resistance(w.L, divisor);
+    w.sized = true;
+
+    if (chosen) {
+        if (auto stop = writeNumber(fields, kDiameterFields[i], w.d, k))
+            return stop;
+    } else {
+        fields.setText(kDiameterFields[i], input.text(kDiameterFields[i]));
+    }
+    if (k == kFirstSecondary) {
+        values.J2 = currentDensity(Ik, w.d);
+        return writeNumber(fields, Field::txtJ2, values.J2, k);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<RunStop> sizeWinding(int k, const DesignInput& input, DesignValues& values,
+                                   WireLookupState& wires, FormFields& fields) {
+    if (k == kPrimary)
+        return sizePrimary(input, values, wires, fields);
+    return sizeSecondary(k, input, values, wires, fields);
+}
+
+std::optional<RunStop> sizeWindings(const DesignInput& input, DesignValues& values,
+                                    FormFields& fields) {
+    WireLookupState wires;
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        // S1 is always sized; from S2 on, the first unused secondary ends the sizing.
+        if (k > kFirstSecondary) {
+            double Uk = 0;
+            if (auto stop = readNumber(input, kVoltageFields[static_cast<std::size_t>(k)], Uk, k))
+                return stop;
+            if (Uk == 0)
+                break;
+        }
+        if (auto stop = sizeWinding(k, input, values, wires, fields))
+            return stop;
+    }
+    return std::nullopt;
+}
+
+} // namespace eidesign
