@@ -88,9 +88,8 @@ RunOutcome runCalculation(FormFields& fields) {
 void clearFields(FormFields& fields) {
     // The order in which the window has always reset them (txtd90 before txtd80).
     static constexpr Field kCleared[] = {
-        Field::txtd10, Field::txtd20, Field::txtd30, Field::txtd40,
-        Field::txtd50, Field::txtd60, Field::txtd90, Field::txtd80,
-        Field::txtJ2,  Field::TxtEI,  Field::txtH,   Field::txtW1,
+        Field::txtd10, Field::txtd20, Field::txtd30, Field::txtd40, Field::txtd50, Field::txtd60,
+        Field::txtd90, Field::txtd80, Field::txtJ2,  Field::TxtEI,  Field::txtH,   Field::txtW1,
     };
     for (Field field : kCleared)
         fields.setText(field, "0");

@@ -38,33 +38,33 @@ namespace eidesign {
 
 /// One winding's working values of a run.
 struct WindingValues {
-    bool sized = false;   ///< whether the run chose or took this winding's wire
-    double N = 0;         ///< turns as the wire was sized with (uncorrected for secondaries)
+    bool sized = false;    ///< whether the run chose or took this winding's wire
+    double N = 0;          ///< turns as the wire was sized with (uncorrected for secondaries)
     double Ncorrected = 0; ///< secondaries: the turns shown, after the copper-drop correction
-    double n = 0;         ///< strands; 0 for the primary when its diameter was typed
-    double d = 0;         ///< bare diameter, mm
-    double D = 0;         ///< outer diameter, mm (secondaries)
-    double MLT = 0;       ///< mean length of a turn, cm
-    double L = 0;         ///< wire length in units of 10 m
-    double R = 0;         ///< resistance, ohm
+    double n = 0;          ///< strands; 0 for the primary when its diameter was typed
+    double d = 0;          ///< bare diameter, mm
+    double D = 0;          ///< outer diameter, mm (secondaries)
+    double MLT = 0;        ///< mean length of a turn, cm
+    double L = 0;          ///< wire length in units of 10 m
+    double R = 0;          ///< resistance, ohm
 };
 
 /// The working values of one run; every value starts at 0.
 struct DesignValues {
-    double P2 = 0;        ///< output power, W
-    double EI = 0;        ///< core size as read back from TxtEI
-    double H = 0;         ///< stack height, mm
-    double Pmax = 0;      ///< rated power of the selection row, W
-    std::optional<double> Bshown; ///< flux density the selection row shows, T
-    CoreData core;        ///< lamination and bobbin data of EI
-    double Wcore = 0;     ///< core weight, kg
-    double B = 0;         ///< working flux density, T
-    double TPV = 0;       ///< turns per volt
-    double I1estimate = 0; ///< primary current estimated from the turns ratios, A
-    double J1 = 0;        ///< primary current density, A/mm^2
-    double J2 = 0;        ///< S1 current density, A/mm^2
-    double Pcu = 0;       ///< copper loss, W
-    double I1 = 0;        ///< primary current after the correction, A
+    double P2 = 0;                           ///< output power, W
+    double EI = 0;                           ///< core size as read back from TxtEI
+    double H = 0;                            ///< stack height, mm
+    double Pmax = 0;                         ///< rated power of the selection row, W
+    std::optional<double> Bshown;            ///< flux density the selection row shows, T
+    CoreData core;                           ///< lamination and bobbin data of EI
+    double Wcore = 0;                        ///< core weight, kg
+    double B = 0;                            ///< working flux density, T
+    double TPV = 0;                          ///< turns per volt
+    double I1estimate = 0;                   ///< primary current estimated from the turns ratios, A
+    double J1 = 0;                           ///< primary current density, A/mm^2
+    double J2 = 0;                           ///< S1 current density, A/mm^2
+    double Pcu = 0;                          ///< copper loss, W
+    double I1 = 0;                           ///< primary current after the correction, A
     std::array<WindingValues, 9> windings{}; ///< indexed 1 (P1) to 8 (S7)
 };
 

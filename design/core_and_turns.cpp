@@ -72,7 +72,8 @@ std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValue
     if (auto stop = readNumber(input, Field::cboE5, E5))
         return stop;
     if (U1 == 0)
-        return RunStop{StopReason::ZeroPrimaryVoltage, Field::cboU1, kPrimary, input.text(Field::cboU1)};
+        return RunStop{StopReason::ZeroPrimaryVoltage, Field::cboU1, kPrimary,
+                       input.text(Field::cboU1)};
     PerWinding N{};
     PerWinding I{};
     N[kPrimary] = N1;

@@ -25,8 +25,7 @@ std::optional<double> DesignInput::number(Field field) const {
     return m_numbers[i];
 }
 
-std::optional<RunStop> readNumber(const DesignInput& input, Field field, double& out,
-                                  int winding) {
+std::optional<RunStop> readNumber(const DesignInput& input, Field field, double& out, int winding) {
     const std::optional<double> value = input.number(field);
     if (!value)
         return RunStop{StopReason::NotANumber, field, winding, input.text(field)};

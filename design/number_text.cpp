@@ -78,8 +78,8 @@ std::string formatNumber(double value) {
     // Scientific with 14 digits after the point is exactly 15 significant
     // digits, correctly rounded: "d.dddddddddddddde+XX".
     char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
     std::string out;
     if (sci.front() == '-') {

@@ -90,7 +90,8 @@ std::string describe(const RunStop& stop, Language language) {
     switch (stop.reason) {
     case StopReason::NotANumber:
         if (stop.text.empty())
-            return zh ? field + "为空，不是数字。" : capitalized(field) + " is empty, not a number.";
+            return zh ? field + "为空，不是数字。"
+                      : capitalized(field) + " is empty, not a number.";
         return zh ? field + "不是数字：" + quoted(stop.text, language) + "。"
                   : capitalized(field) + " is not a number: " + quoted(stop.text, language) + ".";
     case StopReason::PowerAbove500:
@@ -109,8 +110,7 @@ std::string describe(const RunStop& stop, Language language) {
                   : "The core question was not answered, so the calculation stopped.";
     case StopReason::NoCoreData:
         return zh ? "铁心尺寸 " + quoted(stop.text, language) + " 没有铁心数据。"
-                  : "There are no core data for the core size " + quoted(stop.text, language) +
-                        ".";
+                  : "There are no core data for the core size " + quoted(stop.text, language) + ".";
     case StopReason::ZeroPrimaryVoltage:
         return zh ? "电源电压为 0，无法计算次级匝数。"
                   : "The supply voltage of P1 is 0, so the secondary turns cannot be formed.";
@@ -132,7 +132,8 @@ std::string describe(const RunStop& stop, Language language) {
                         " comes out negative (a negative voltage, current or turns count), so "
                         "its wire cannot be chosen.";
     case StopReason::NoRoomForStrand:
-        return zh ? "允许最大线径 " + quoted(stop.text, language) + " 不能用于分股（不能为 -0.07）。"
+        return zh ? "允许最大线径 " + quoted(stop.text, language) +
+                        " 不能用于分股（不能为 -0.07）。"
                   : "The largest wire diameter of " + quoted(stop.text, language) +
                         " mm leaves no room for a strand (it must not be -0.07).";
     case StopReason::ZeroStrandCount:
@@ -140,7 +141,8 @@ std::string describe(const RunStop& stop, Language language) {
                   : winding + " has a typed wire diameter but 0 strands, so its resistance "
                               "cannot be formed.";
     case StopReason::ZeroDiameter:
-        return zh ? winding + " 的线径为 0（没有电流，之前也没有选过线），无法计算电阻；请输入它的线径。"
+        return zh ? winding +
+                        " 的线径为 0（没有电流，之前也没有选过线），无法计算电阻；请输入它的线径。"
                   : "The wire of " + winding +
                         " comes out with diameter 0 (it carries no current and no wire was chosen "
                         "before it), so its resistance cannot be formed; type its diameter.";
@@ -152,8 +154,9 @@ std::string describe(const RunStop& stop, Language language) {
                         "turns or a thicker primary wire help.";
     case StopReason::OutOfRange:
         return zh ? field + "的结果太大，无法计算；请检查输入。"
-                  : "The result for " + field + " is too large to calculate with; check the "
-                                                "inputs.";
+                  : "The result for " + field +
+                        " is too large to calculate with; check the "
+                        "inputs.";
     }
     return {};
 }

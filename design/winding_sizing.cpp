@@ -105,9 +105,8 @@ std::optional<RunStop> sizeSecondary(int k, const DesignInput& input, DesignValu
         const double P2 = values.P2;
         // S1's share of the window is its power over the core's rated power;
         // every other secondary's share is its power over the total output.
-        const double numerator = k == kFirstSecondary
-                                     ? 0.98 * (P2 / values.Pmax) * Awin * Uk * Ik
-                                     : 0.98 * Awin * Uk * Ik;
+        const double numerator = k == kFirstSecondary ? 0.98 * (P2 / values.Pmax) * Awin * Uk * Ik
+                                                      : 0.98 * Awin * Uk * Ik;
         const double denominator = P2 * w.N;
         if (denominator == 0) {
             const StopReason reason =
@@ -141,7 +140,8 @@ std::optional<RunStop> sizeSecondary(int k, const DesignInput& input, DesignValu
     const double divisor = w.n * (w.d * w.d);
     if (divisor == 0) {
         if (w.n == 0)
-            return RunStop{StopReason::ZeroStrandCount, kStrandFields[i], k, input.text(kStrandFields[i])};
+            return RunStop{StopReason::ZeroStrandCount, kStrandFields[i], k,
+                           input.text(kStrandFields[i])};
         return RunStop{StopReason::ZeroDiameter, kDiameterFields[i], k, {}};
     }
     w.R = resistance(w.L, divisor);

@@ -1,1 +1,166 @@
+#include "design/core_selection.h"
+#include "tables/selection_tables.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace eidesign {
+namespace {
+
+// Answers the question with a fixed reply and counts how often it was asked.
+class AnsweringFields : public FormFields {
+public:
+    explicit AnsweringFields(std::optional<std::string> answer = std::nullopt)
+        : m_answer(std::move(answer)) {}
+
+    std::string text(Field field) const override { return m_fields.text(field); }
+    void setText(Field field, std::string_view text) override {
+        writes.emplace_back(controlName(field));
+        m_fields.setText(field, text);
+    }
+    std::optional<std::string> askUser(std::string_view message) override {
+        asked.emplace_back(message);
+        return m_answer;
+    }
+    void endApplication() override { ended = true; }
+
+    std::vector<std::string> writes;
+    std::vector<std::string> asked;
+    bool ended = false;
+
+private:
+    InMemoryFields m_fields;
+    std::optional<std::string> m_answer;
+};
+
+struct SelectionCase {
+    const char* name;
+    double E5;
+    double P2;
+    double EI;
+    double H;
+    double Pmax;
+    std::optional<double> Bshown;
+};
+
+class SelectCoreTest : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectCoreTest, ChoosesRowAlongTheChain) {
+    const SelectionCase& c = GetParam();
+    AnsweringFields fields;
+    const auto result = selectCore(c.E5, c.P2, fields);
+    ASSERT_TRUE(std::holds_alternative<CoreChoice>(result));
+    const CoreChoice& choice = std::get<CoreChoice>(result);
+    EXPECT_EQ(choice.EI, c.EI);
+    EXPECT_EQ(choice.H, c.H);
+    EXPECT_EQ(choice.Pmax, c.Pmax);
+    EXPECT_EQ(choice.Bshown, c.Bshown);
+    EXPECT_TRUE(fields.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SelectCoreTest,
+    testing::Values(SelectionCase{"BoundTakesTheRow", 15, 0.7, 28, 11.5, 0.7, {}},
+                    SelectionCase{"StartupDesign", 15, 0.9, 35, 11.5, 1.15, {}},
+                    SelectionCase{"RatedAboveBound", 15, 1.25, 35, 13.5, 1.9, {}},
+                    SelectionCase{"HairAboveBoundTakesNextRow", 15, 7 * 0.1, 35, 11.5, 1.15, {}},
+                    SelectionCase{"ThirtyPercentLastRow", 30, 15, 41, 26.5, 19, {}},
+                    SelectionCase{"ThirtyPercentAtLastBound", 30, 19, 41, 26.5, 19, {}},
+                    SelectionCase{"ThirtyFallsTwoTables", 30, 19.5, 48, 23.5, 20, {}},
+                    SelectionCase{"TwentyFiveFallsToFifteen", 25, 30, 48, 40, 30.5, {}},
+                    SelectionCase{"FifteenFallsToTenWithoutQuestion", 15, 40, 66, 32, 48, {}},
+                    SelectionCase{"TwentyAtTwelveWatts", 20, 12, 41, 24.5, 13.2, {}},
+                    SelectionCase{"BetweenClassesTakesTheLooser", 12, 0.9, 35, 11.5, 1.15, {}},
+                    SelectionCase{"ZeroPowerTakesFirstRow", 15, 0, 28, 11.5, 0.7, {}},
+                    SelectionCase{"NegativeRegulationIsTenPercent", -5, 0.29, 28, 11.5, 0.29, {}},
+                    SelectionCase{"ShownFluxDensity", 10, 60, 76.2, 24, 60, 1.55},
+                    SelectionCase{"LastRow", 10, 500, 133.2, 85, 500, 1.15}),
+    [](const testing::TestParamInfo<SelectionCase>& row) { return std::string(row.param.name); });
+
+TEST(SelectCore, WritesSizeHeightAndShownFluxInOrder) {
+    AnsweringFields fields;
+    selectCore(10, 60, fields);
+    EXPECT_EQ(fields.writes, (std::vector<std::string>{"TxtEI", "txtH", "txtB"}));
+    EXPECT_EQ(fields.text(Field::TxtEI), "76.2");
+    EXPECT_EQ(fields.text(Field::txtH), "24");
+    EXPECT_EQ(fields.text(Field::txtB), "1.55");
+
+    AnsweringFields plain;
+    selectCore(15, 0.9, plain);
+    EXPECT_EQ(plain.writes, (std::vector<std::string>{"TxtEI", "txtH"}));
+}
+
+struct QuestionCase {
+    const char* name;
+    double E5;
+    std::optional<std::string> answer;
+    double EI;
+    double H;
+};
+
+class QuestionTest : public testing::TestWithParam<QuestionCase> {};
+
+TEST_P(QuestionTest, AnswerPicksTheCore) {
+    const QuestionCase& c = GetParam();
+    AnsweringFields fields(c.answer);
+    const auto result = selectCore(c.E5, 12, fields);
+    ASSERT_EQ(fields.asked, std::vector<std::string>{std::string(kCoreQuestion)});
+    ASSERT_TRUE(std::holds_alternative<CoreChoice>(result));
+    const CoreChoice& choice = std::get<CoreChoice>(result);
+    EXPECT_EQ(choice.EI, c.EI);
+    EXPECT_EQ(choice.H, c.H);
+    EXPECT_EQ(choice.Pmax, 13);
+    EXPECT_EQ(choice.Bshown, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuestionTest,
+    testing::Values(QuestionCase{"FortyEight", 10, "48", 48, 30.5},
+                    QuestionCase{"FortyEightWithBlanks", 10, " 48.0 ", 48, 30.5},
+                    QuestionCase{"FiftySeven", 10, "57", 57, 19},
+                    QuestionCase{"AnyOtherNumber", 10, "50", 57, 19},
+                    QuestionCase{"AboveThirtyPercentAsksToo", 35, "48", 48, 30.5}),
+    [](const testing::TestParamInfo<QuestionCase>& row) { return std::string(row.param.name); });
+
+TEST(SelectCore, UnusableAnswerStopsWithoutWriting) {
+    AnsweringFields letters("abc");
+    const auto notNumber = selectCore(10, 12, letters);
+    ASSERT_TRUE(std::holds_alternative<RunStop>(notNumber));
+    EXPECT_EQ(std::get<RunStop>(notNumber).reason, StopReason::AnswerNotANumber);
+    EXPECT_EQ(std::get<RunStop>(notNumber).text, "abc");
+    EXPECT_TRUE(letters.writes.empty());
+
+    AnsweringFields cancelled(std::nullopt);
+    const auto none = selectCore(10, 12, cancelled);
+    ASSERT_TRUE(std::holds_alternative<RunStop>(none));
+    EXPECT_EQ(std::get<RunStop>(none).reason, StopReason::QuestionUnanswered);
+    EXPECT_TRUE(cancelled.writes.empty());
+}
+
+TEST(SelectCore, AboveFiveHundredWattsStopsAndKeepsTheApplication) {
+    AnsweringFields fields;
+    const auto result = selectCore(15, 500.5, fields);
+    ASSERT_TRUE(std::holds_alternative<RunStop>(result));
+    EXPECT_EQ(std::get<RunStop>(result).reason, StopReason::PowerAbove500);
+    EXPECT_EQ(std::get<RunStop>(result).value, 500.5);
+    EXPECT_TRUE(fields.writes.empty());
+    EXPECT_FALSE(fields.ended);
+    EXPECT_EQ(describe(std::get<RunStop>(result), Language::English),
+              "The output power of 500.5 W is above the 500 W that this design basis covers; no "
+              "core can be chosen.");
+}
+
+TEST(SelectionTables, BoundsRiseStrictly) {
+    for (RegulationClass c :
+         {RegulationClass::Percent10, RegulationClass::Percent15, RegulationClass::Percent20,
+          RegulationClass::Percent25, RegulationClass::Percent30}) {
+        const auto rows = selectionTable(c);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_LT(rows[i - 1].bound, rows[i].bound) << static_cast<int>(c) << " row " << i;
+    }
+}
+
+} // namespace
+} // namespace eidesign

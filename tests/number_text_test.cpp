@@ -1,1 +1,112 @@
+#include "design/calculation.h"
+#include "design/number_text.h"
+
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace eidesign {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    std::optional<double> value;
+};
+
+class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, ReadsOrRejects) {
+    const ParseCase& c = GetParam();
+    const std::optional<double> value = parseNumber(c.text);
+    ASSERT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
+    if (value) {
+        EXPECT_EQ(*value, *c.value) << '"' << c.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumberTest,
+    testing::Values(ParseCase{"Integer", "220", 220}, ParseCase{"Fraction", "2.12", 2.12},
+                    ParseCase{"LeadingPoint", ".5", 0.5}, ParseCase{"TrailingPoint", "5.", 5},
+                    ParseCase{"Blanks", " \t0.1 \t", 0.1}, ParseCase{"PlusSign", "+7.5", 7.5},
+                    ParseCase{"MinusSign", "-3", -3}, ParseCase{"Exponent", "1.5e3", 1500},
+                    ParseCase{"NegativeExponent", "25E-2", 0.25},
+                    ParseCase{"SameDoubleAsLiteral", "76.2", 76.2},
+                    ParseCase{"KeepsTrailingZeros", "0.30", 0.3}, ParseCase{"Empty", "", {}},
+                    ParseCase{"OnlyBlanks", "  ", {}}, ParseCase{"DecimalComma", "0,1", {}},
+                    ParseCase{"GroupSeparator", "1,000", {}}, ParseCase{"InnerBlank", "1 000", {}},
+                    ParseCase{"Letters", "abc", {}}, ParseCase{"TrailingLetters", "12V", {}},
+                    ParseCase{"Infinity", "inf", {}}, ParseCase{"NotANumber", "nan", {}},
+                    ParseCase{"Hexadecimal", "0x10", {}}, ParseCase{"LonePoint", ".", {}},
+                    ParseCase{"LoneSign", "-", {}}, ParseCase{"DoubleSign", "--1", {}},
+                    ParseCase{"EmptyExponent", "1e", {}}, ParseCase{"Overflow", "1e400", {}}),
+    [](const testing::TestParamInfo<ParseCase>& row) { return std::string(row.param.name); });
+
+struct FormatCase {
+    const char* name;
+    double value;
+    std::string text;
+};
+
+class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, WritesPlainDecimal) {
+    EXPECT_EQ(formatNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatNumberTest,
+    testing::Values(FormatCase{"Whole", 28, "28"}, FormatCase{"Decimal", 133.2, "133.2"},
+                    FormatCase{"BelowOne", 0.066, "0.066"},
+                    FormatCase{"FifteenDigitsDropsNoise", 0.1 + 0.2, "0.3"},
+                    FormatCase{"TruncationProduct", 0.001 * 66, "0.066"},
+                    FormatCase{"Negative", -2626, "-2626"}, FormatCase{"MinusZero", -0.0, "0"},
+                    FormatCase{"Zero", 0, "0"},
+                    FormatCase{"NoExponentLarge", 1e20, "100000000000000000000"},
+                    FormatCase{"NoExponentSmall", 1.5e-7, "0.00000015"},
+                    FormatCase{"RoundsAtFifteenth", 1234567.891234567, "1234567.89123457"}),
+    [](const testing::TestParamInfo<FormatCase>& row) { return std::string(row.param.name); });
+
+TEST(FormatNumber, NonFiniteGivesNoText) {
+    EXPECT_EQ(formatNumber(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(formatNumber(std::nan("")), "");
+}
+
+// The window's toolkit sets LC_ALL from the environment; a German desktop
+// then makes strtod and printf use a decimal comma.
+class DecimalCommaLocale : public testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8"))
+            GTEST_SKIP() << "de_DE.UTF-8 is not installed (test.sh generates it)";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, m_previous.c_str()); }
+
+private:
+    std::string m_previous;
+};
+
+TEST_F(DecimalCommaLocale, NumberTextStaysWithPoint) {
+    EXPECT_EQ(parseNumber("0.1"), 0.1);
+    EXPECT_EQ(parseNumber("0,1"), std::nullopt);
+    EXPECT_EQ(formatNumber(11.5), "11.5");
+}
+
+TEST_F(DecimalCommaLocale, DefaultRunGivesTheSameTexts) {
+    InMemoryFields fields;
+    ASSERT_TRUE(runCalculation(fields).completed());
+    EXPECT_EQ(fields.view(Field::txtP2), "0.9");
+    EXPECT_EQ(fields.view(Field::txtH), "11.5");
+    EXPECT_EQ(fields.view(Field::txtG11), "0.066");
+    EXPECT_EQ(fields.view(Field::txtJ1), "1.27");
+    EXPECT_EQ(fields.view(Field::TextN2), "243");
+}
+
+} // namespace
+} // namespace eidesign
