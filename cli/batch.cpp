@@ -1,0 +1,128 @@
+#include "cli/batch.h"
+
+namespace eidesign::cli {
+namespace {
+
+// Beyond these sizes a buffer is given back after its line; below them it is
+// kept, so ordinary lines allocate nothing.
+constexpr std::size_t kKeptLineBytes = 64 * 1024;
+constexpr std::size_t kKeptOutputBytes = 64 * 1024;
+
+bool isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+BatchSession::BatchSession(Language language)
+    : m_language(language)
+    , m_writer(m_buffer) {
+    m_fields.setAskHandler([this](std::string_view) { return nextAnswer(); });
+}
+
+std::optional<std::string> BatchSession::nextAnswer() {
+    if (m_answersUsed >= m_request.answers.size())
+        return std::nullopt;
+    return std::string(m_request.answers[m_answersUsed++]);
+}
+
+bool BatchSession::answer(std::string& line, std::size_t lineNumber) {
+    m_buffer.Clear();
+    m_writer.Reset(m_buffer);
+    if (!m_reader.read(line, m_request)) {
+        writeError(lineNumber, m_reader.error());
+        return false;
+    }
+    perform();
+    writeResult();
+    return true;
+}
+
+void BatchSession::perform() {
+    m_fields.reset();
+    m_answersUsed = 0;
+    m_runs.clear();
+    const auto applyEdits = [this](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            m_fields.setText(m_request.edits[i].field, m_request.edits[i].text);
+    };
+    applyEdits(m_request.setBegin, m_request.setEnd);
+    for (const SessionAction& action : m_request.actions) {
+        switch (action.kind) {
+        case ActionKind::Calculate:
+            m_runs.push_back(runCalculation(m_fields).stop);
+            break;
+        case ActionKind::Clear:
+            clearFields(m_fields);
+            break;
+        case ActionKind::Set:
+            applyEdits(action.editsBegin, action.editsEnd);
+            break;
+        }
+    }
+}
+
+void BatchSession::writeResult() {
+    m_writer.StartObject();
+    writeFields(m_writer, m_fields);
+    m_writer.Key("runs");
+    m_writer.StartArray();
+    for (const std::optional<RunStop>& stop : m_runs) {
+        if (stop) {
+            m_message = describe(*stop, m_language);
+            writeRun(m_writer, false, m_message);
+        } else {
+            writeRun(m_writer, true, {});
+        }
+    }
+    m_writer.EndArray();
+    m_writer.EndObject();
+}
+
+void BatchSession::writeError(std::size_t lineNumber, std::string_view message) {
+    m_message = "line ";
+    m_message += std::to_string(lineNumber);
+    m_message += ": ";
+    m_message += message;
+    m_writer.StartObject();
+    m_writer.Key("error");
+    m_writer.String(m_message.data(), static_cast<rapidjson::SizeType>(m_message.size()));
+    m_writer.EndObject();
+}
+
+void BatchSession::trim() {
+    constexpr std::size_t kKeptEntries = 1024;
+    if (m_buffer.GetSize() > kKeptOutputBytes) {
+        m_buffer.Clear();
+        m_buffer.ShrinkToFit();
+    }
+    if (m_request.edits.capacity() > kKeptEntries || m_request.actions.capacity() > kKeptEntries ||
+        m_request.answers.capacity() > kKeptEntries)
+        m_request = SessionRequest{};
+    if (m_runs.capacity() > kKeptEntries)
+        m_runs = {};
+}
+
+int runBatch(std::istream& in, std::FILE* out, Language language) {
+    BatchSession session(language);
+    std::string line;
+    std::size_t lineNumber = 0;
+    bool allGood = true;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (isBlank(line))
+            continue;
+        if (!session.answer(line, lineNumber))
+            allGood = false;
+        const std::string_view output = session.output();
+        std::fwrite(output.data(), 1, output.size(), out);
+        std::fputc('\n', out);
+        std::fflush(out);
+        session.trim();
+        if (line.capacity() > kKeptLineBytes)
+            line = std::string();
+    }
+    return allGood ? 0 : 1;
+}
+
+} // namespace eidesign::cli

@@ -1,0 +1,57 @@
+#pragma once
+
+// Batch mode: JSON Lines in, one JSON line out per session line. Each line is
+// one window session that starts from the start-up texts; nothing carries
+// over from one line to the next.
+
+#include "cli/json_output.h"
+#include "cli/session_line.h"
+#include "design/calculation.h"
+#include "design/form_fields.h"
+#include "design/outcome.h"
+
+#include <cstdio>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eidesign::cli {
+
+/// Answers session lines one at a time, reusing its buffers from line to line.
+class BatchSession {
+public:
+    /// A runner whose stop reasons are in the given language.
+    explicit BatchSession(Language language);
+    BatchSession(const BatchSession&) = delete;
+    BatchSession& operator=(const BatchSession&) = delete;
+
+    /// Runs one line (parsed in place, so it is overwritten); false if the line is bad.
+    bool answer(std::string& line, std::size_t lineNumber);
+    /// The output line of the last answer, without its line feed.
+    std::string_view output() const { return {m_buffer.GetString(), m_buffer.GetSize()}; }
+    /// Frees buffers that an unusually long line has grown.
+    void trim();
+
+private:
+    void perform();
+    void writeResult();
+    void writeError(std::size_t lineNumber, std::string_view message);
+    std::optional<std::string> nextAnswer();
+
+    Language m_language;
+    SessionLineReader m_reader;
+    SessionRequest m_request;
+    InMemoryFields m_fields;
+    std::size_t m_answersUsed = 0;
+    std::vector<std::optional<RunStop>> m_runs;
+    std::string m_message;
+    rapidjson::StringBuffer m_buffer;
+    JsonWriter m_writer;
+};
+
+/// Answers every line of in on out, flushing each; 0 when every line was good, 1 otherwise.
+int runBatch(std::istream& in, std::FILE* out, Language language);
+
+} // namespace eidesign::cli

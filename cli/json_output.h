@@ -1,0 +1,28 @@
+#pragma once
+
+// The JSON that both --batch and --json write: the form's field texts, one
+// entry per Calculate, and for --json the run's working values.
+
+#include "design/calculation.h"
+#include "design/form_fields.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <string_view>
+
+namespace eidesign::cli {
+
+/// The writer every JSON output goes through; one is reused for all lines.
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+/// Writes the key "fields" and an object of every field's text, in kAllFields order.
+void writeFields(JsonWriter& writer, const InMemoryFields& fields);
+
+/// Writes one run entry: {"outcome": "completed"} or {"outcome": "stopped", "reason": ...}.
+void writeRun(JsonWriter& writer, bool completed, std::string_view reason);
+
+/// Writes the key "values" and an object of the run's working values.
+void writeValues(JsonWriter& writer, const DesignValues& values);
+
+} // namespace eidesign::cli

@@ -1,0 +1,187 @@
+// eidesign-cli: the design calculation from the command line. Without
+// --batch it designs one transformer from options and prints it; with
+// --batch it answers JSON Lines sessions on stdin, one line out per line in.
+
+#include "cli/batch.h"
+#include "cli/design_options.h"
+#include "cli/json_output.h"
+#include "cli/recording_fields.h"
+#include "cli/report.h"
+#include "design/calculation.h"
+#include "design/core_selection.h"
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace eidesign;
+using namespace eidesign::cli;
+
+// Exit statuses: sysexits' EX_USAGE for bad options, 2 for a run that stopped.
+constexpr int kExitStopped = 2;
+constexpr int kExitUsage = 64;
+
+constexpr std::string_view kUsage =
+    "usage: eidesign-cli [--primary V] [--secondary V:A]... [--regulation PCT]\n"
+    "                    [--max-wire MM] [--primary-turns N] [--wire W=D[xN]]...\n"
+    "                    [--answer TEXT] [--field NAME=TEXT]... [--json] [--lang en|zh]\n"
+    "       eidesign-cli --batch [--lang en|zh] < sessions.jsonl\n"
+    "Try 'eidesign-cli --help' for more.\n";
+
+int usageError(const std::string& message) {
+    std::cerr << "eidesign-cli: " << message << '\n' << kUsage;
+    return kExitUsage;
+}
+
+CLI::Validator shapeCheck(std::string (*check)(const std::string&), const std::string& shape) {
+    return CLI::Validator([check](std::string& value) { return check(value); }, shape);
+}
+
+void writeOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::string noTerminalReason(Language language) {
+    if (language == Language::Chinese)
+        return "铁心选择需要回答 EI-48 还是 EI-57，但没有终端可以提问：请加上 --answer 48 或 "
+               "--answer 57。";
+    return "The core question (EI-48 x 30.5 or EI-57 x 19) needs an answer and there is no "
+           "terminal to ask it on: pass --answer 48 or --answer 57.";
+}
+
+int designOnce(const DesignOptions& options, const std::optional<std::string>& answer, bool json,
+               Language language) {
+    InMemoryFields fields;
+    applyDesignOptions(options, fields);
+
+    bool askedWithoutTerminal = false;
+    fields.setAskHandler([&](std::string_view message) -> std::optional<std::string> {
+        if (answer)
+            return *answer;
+        if (!isatty(STDIN_FILENO)) {
+            askedWithoutTerminal = true;
+            return std::nullopt;
+        }
+        std::cerr << message << '\n' << std::flush;
+        std::string line;
+        if (!std::getline(std::cin, line))
+            return std::nullopt;
+        return line;
+    });
+
+    RecordingFields recorded(fields);
+    const RunOutcome outcome = runCalculation(recorded);
+    std::string reason;
+    if (outcome.stop) {
+        reason = outcome.stop->reason == StopReason::QuestionUnanswered && askedWithoutTerminal
+                     ? noTerminalReason(language)
+                     : describe(*outcome.stop, language);
+    }
+
+    if (json) {
+        rapidjson::StringBuffer buffer;
+        JsonWriter writer(buffer);
+        writer.StartObject();
+        writeFields(writer, fields);
+        writer.Key("runs");
+        writer.StartArray();
+        writeRun(writer, outcome.completed(), reason);
+        writer.EndArray();
+        writeValues(writer, outcome.values);
+        writer.EndObject();
+        writeOut(std::string_view(buffer.GetString(), buffer.GetSize()));
+        writeOut("\n");
+    } else {
+        writeOut(formatReport(fields, recorded, outcome));
+    }
+    if (outcome.stop) {
+        std::cerr << "eidesign-cli: stopped: " << reason << '\n';
+        return kExitStopped;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Designs a small 50 Hz EI-lamination mains transformer.", "eidesign-cli");
+    app.set_help_flag("-h,--help", "Show this help and exit");
+    app.footer("Values go into the window's fields as typed; the run reports any that is not a "
+               "number.\nExit status: 0 designed, 2 the run stopped (reason on stderr), 64 bad "
+               "options;\nwith --batch, 0 when every line was good and 1 otherwise.");
+
+    DesignOptions options;
+    std::optional<std::string> answer;
+    bool json = false;
+    bool batch = false;
+    std::string lang = "en";
+
+    auto* batchFlag =
+        app.add_flag("--batch", batch, "Read JSON Lines sessions on stdin, one output line each");
+    std::vector<CLI::Option*> design;
+    design.push_back(app.add_option("--primary", options.primary, "Primary supply voltage (cboU1)")
+                         ->type_name("V"));
+    design.push_back(
+        app.add_option("--secondary", options.secondaries,
+                       "Voltage and current of the next secondary, S1 first (cboU2/cboI2, ...)")
+            ->type_name("V:A")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->check(shapeCheck(checkSecondary, "V:A")));
+    design.push_back(
+        app.add_option("--regulation", options.regulation, "Permitted regulation in % (cboE5)")
+            ->type_name("PCT"));
+    design.push_back(
+        app.add_option("--max-wire", options.maxWire, "Largest bare wire diameter in mm (txtd00)")
+            ->type_name("MM"));
+    design.push_back(app.add_option("--primary-turns", options.primaryTurns,
+                                    "Primary turns, 0 to compute them (txtW1)")
+                         ->type_name("N"));
+    design.push_back(app.add_option("--wire", options.wires,
+                                    "Bare wire diameter in mm of winding P1 or S1..S7, with the "
+                                    "strand count of a secondary")
+                         ->type_name("W=D[xN]")
+                         ->expected(1)
+                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                         ->check(shapeCheck(checkWire, "W=D[xN]")));
+    design.push_back(
+        app.add_option("--answer", answer, "Answer to the EI-48 or EI-57 question (48 or 57)")
+            ->type_name("TEXT"));
+    design.push_back(
+        app.add_option("--field", options.fields, "Any field by its control name, applied last")
+            ->type_name("NAME=TEXT")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->check(shapeCheck(checkField, "NAME=TEXT")));
+    design.push_back(app.add_flag("--json", json, "Print the design as one JSON object"));
+    app.add_option("--lang", lang, "Language of the stop reasons")
+        ->type_name("en|zh")
+        ->check(CLI::IsMember({"en", "zh"}));
+    for (CLI::Option* option : design)
+        batchFlag->excludes(option);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return usageError(error.what());
+    }
+    if (options.secondaries.size() > kMaxSecondaries)
+        return usageError("--secondary: at most 7 secondaries (S1 to S7)");
+
+    const Language language = lang == "zh" ? Language::Chinese : Language::English;
+    if (batch) {
+        std::ios::sync_with_stdio(false);
+        return runBatch(std::cin, stdout, language);
+    }
+    return designOnce(options, answer, json, language);
+}

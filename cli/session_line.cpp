@@ -1,0 +1,277 @@
+#include "cli/session_line.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <cstring>
+
+namespace eidesign::cli {
+
+void SessionRequest::clear() {
+    edits.clear();
+    setBegin = 0;
+    setEnd = 0;
+    actions.clear();
+    answers.clear();
+}
+
+namespace {
+
+constexpr std::string_view kActionForms = R"(an action is "calculate", "clear" or {"set": {...}})";
+
+// Where in the line the handler is. The grammar is fixed and shallow, so every
+// value the state does not expect ends the parse at once; nesting never goes
+// deeper than a set inside an action.
+enum class State {
+    Start,         // before the line's value
+    Line,          // inside the line's object, between keys
+    ExpectSet,     // after a "set" key: its object must follow
+    Set,           // inside a set object, between field names
+    SetText,       // after a field name: its text must follow
+    ExpectActions, // after "actions": the array must follow
+    Actions,       // inside the actions array
+    Action,        // inside an action object, before its "set"
+    ActionDone,    // inside an action object, after its "set"
+    ExpectAnswers, // after "answers": the array must follow
+    Answers,       // inside the answers array
+    Done,          // the line's object is closed
+};
+
+class SessionHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, SessionHandler> {
+public:
+    SessionHandler(SessionRequest& request, std::string& error)
+        : m_request(request)
+        , m_error(error) {}
+
+    bool Default() { return fail(unexpected()); }
+
+    bool String(const char* str, rapidjson::SizeType length, bool) {
+        const std::string_view text(str, length);
+        switch (m_state) {
+        case State::SetText:
+            m_request.edits.push_back({m_field, text});
+            m_state = State::Set;
+            return true;
+        case State::Actions:
+            if (text == "calculate") {
+                m_request.actions.push_back({ActionKind::Calculate});
+            } else if (text == "clear") {
+                m_request.actions.push_back({ActionKind::Clear});
+            } else {
+                return fail(actionWhere() + ": unknown action " + quoted(text) + "; " +
+                            std::string(kActionForms));
+            }
+            ++m_actionIndex;
+            return true;
+        case State::Answers:
+            m_request.answers.push_back(text);
+            ++m_answerIndex;
+            return true;
+        default:
+            return Default();
+        }
+    }
+
+    bool Key(const char* str, rapidjson::SizeType length, bool) {
+        const std::string_view key(str, length);
+        switch (m_state) {
+        case State::Line:
+            if (key == "set") {
+                if (m_seenSet)
+                    return fail(R"("set" is given twice)");
+                m_seenSet = true;
+                m_state = State::ExpectSet;
+            } else if (key == "actions") {
+                if (m_seenActions)
+                    return fail(R"("actions" is given twice)");
+                m_seenActions = true;
+                m_state = State::ExpectActions;
+            } else if (key == "answers") {
+                if (m_seenAnswers)
+                    return fail(R"("answers" is given twice)");
+                m_seenAnswers = true;
+                m_state = State::ExpectAnswers;
+            } else {
+                return fail("unknown key " + quoted(key) +
+                            R"(; a line may have "set", "actions" and "answers")");
+            }
+            return true;
+        case State::Set:
+            if (const std::optional<Field> field = fieldByName(key)) {
+                m_field = *field;
+                m_fieldName = key;
+                m_state = State::SetText;
+                return true;
+            }
+            return fail(setWhere() + ": unknown field " + quoted(key));
+        case State::Action:
+            if (key == "set") {
+                m_state = State::ExpectSet;
+                return true;
+            }
+            [[fallthrough]];
+        case State::ActionDone:
+            return fail(actionWhere() + ": " +
+                        (key == "set" ? R"("set" is given twice)" : "unknown key " + quoted(key)) +
+                        "; " + std::string(kActionForms));
+        default:
+            return Default();
+        }
+    }
+
+    bool StartObject() {
+        switch (m_state) {
+        case State::Start:
+            m_state = State::Line;
+            return true;
+        case State::ExpectSet:
+            m_setBegin = m_request.edits.size();
+            m_state = State::Set;
+            return true;
+        case State::Actions:
+            m_state = State::Action;
+            return true;
+        default:
+            return Default();
+        }
+    }
+
+    bool EndObject(rapidjson::SizeType) {
+        switch (m_state) {
+        case State::Set:
+            if (m_inActions) {
+                m_request.actions.push_back({ActionKind::Set, m_setBegin, m_request.edits.size()});
+                m_state = State::ActionDone;
+            } else {
+                m_request.setBegin = m_setBegin;
+                m_request.setEnd = m_request.edits.size();
+                m_state = State::Line;
+            }
+            return true;
+        case State::Action:
+            return fail(actionWhere() + ": {} is no action; " + std::string(kActionForms));
+        case State::ActionDone:
+            ++m_actionIndex;
+            m_state = State::Actions;
+            return true;
+        case State::Line:
+            if (!m_seenActions)
+                m_request.actions.push_back({ActionKind::Calculate});
+            m_state = State::Done;
+            return true;
+        default:
+            return Default();
+        }
+    }
+
+    bool StartArray() {
+        switch (m_state) {
+        case State::ExpectActions:
+            m_inActions = true;
+            m_state = State::Actions;
+            return true;
+        case State::ExpectAnswers:
+            m_state = State::Answers;
+            return true;
+        default:
+            return Default();
+        }
+    }
+
+    bool EndArray(rapidjson::SizeType) {
+        switch (m_state) {
+        case State::Actions:
+            m_inActions = false;
+            m_state = State::Line;
+            return true;
+        case State::Answers:
+            m_state = State::Line;
+            return true;
+        default:
+            return Default();
+        }
+    }
+
+private:
+    static std::string quoted(std::string_view text) {
+        std::string out;
+        out.reserve(text.size() + 2);
+        out += '"';
+        out.append(text);
+        out += '"';
+        return out;
+    }
+
+    std::string actionWhere() const { return "actions[" + std::to_string(m_actionIndex) + "]"; }
+    std::string setWhere() const { return m_inActions ? actionWhere() + ".set" : "set"; }
+
+    // The message for a value that the current state has no place for.
+    std::string unexpected() const {
+        switch (m_state) {
+        case State::Start:
+            return "the line is not a JSON object";
+        case State::ExpectSet:
+            return setWhere() + ": not an object of field texts";
+        case State::SetText:
+            return setWhere() + "." + std::string(m_fieldName) + ": the text is not a string";
+        case State::ExpectActions:
+            return R"("actions" is not an array)";
+        case State::Actions:
+        case State::Action:
+        case State::ActionDone:
+            return actionWhere() + ": " + std::string(kActionForms);
+        case State::ExpectAnswers:
+            return R"("answers" is not an array)";
+        case State::Answers:
+            return "answers[" + std::to_string(m_answerIndex) + "]: the answer is not a string";
+        default:
+            return "unexpected value";
+        }
+    }
+
+    bool fail(std::string message) {
+        m_error = std::move(message);
+        return false;
+    }
+
+    SessionRequest& m_request;
+    std::string& m_error;
+    State m_state = State::Start;
+    Field m_field = Field::cboU1;
+    std::string_view m_fieldName;
+    std::size_t m_setBegin = 0;
+    std::size_t m_actionIndex = 0;
+    std::size_t m_answerIndex = 0;
+    bool m_inActions = false;
+    bool m_seenSet = false;
+    bool m_seenActions = false;
+    bool m_seenAnswers = false;
+};
+
+} // namespace
+
+bool SessionLineReader::read(std::string& line, SessionRequest& request) {
+    request.clear();
+    m_error.clear();
+    // The in-place parser stops at the first NUL byte and would take a valid
+    // prefix for the whole line.
+    if (const void* nul = std::memchr(line.data(), '\0', line.size())) {
+        const auto offset = static_cast<std::size_t>(static_cast<const char*>(nul) - line.data());
+        m_error = "not JSON at column " + std::to_string(offset + 1) + ": a NUL byte";
+        return false;
+    }
+    SessionHandler handler(request, m_error);
+    rapidjson::InsituStringStream stream(line.data());
+    rapidjson::Reader reader;
+    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag;
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
+    if (result)
+        return true;
+    if (result.Code() != rapidjson::kParseErrorTermination) {
+        m_error = "not JSON at column " + std::to_string(result.Offset() + 1) + ": " +
+                  rapidjson::GetParseError_En(result.Code());
+    }
+    return false;
+}
+
+} // namespace eidesign::cli
