@@ -27,13 +27,8 @@ namespace {
 std::optional<RunStop> outputPower(const DesignInput& input, DesignValues& values) {
     PerWinding U{};
     PerWinding I{};
-    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (auto stop = readNumber(input, kVoltageFields[i], U[i], k))
-            return stop;
-        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
-            return stop;
-    }
+    if (auto stop = readSecondaryLoads(input, U, I))
+        return stop;
     double P2 = 0;
     for (std::size_t i = kFirstSecondary; i <= kLastSecondary; ++i)
         P2 = P2 + U[i] * I[i];

@@ -74,18 +74,14 @@ std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValue
     if (U1 == 0)
         return RunStop{StopReason::ZeroPrimaryVoltage, Field::cboU1, kPrimary,
                        input.text(Field::cboU1)};
-    PerWinding N{};
+    PerWinding U{};
     PerWinding I{};
+    if (auto stop = readSecondaryLoads(input, U, I))
+        return stop;
+    PerWinding N{};
     N[kPrimary] = N1;
-    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        double Uk = 0;
-        if (auto stop = readNumber(input, kVoltageFields[i], Uk, k))
-            return stop;
-        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
-            return stop;
-        N[i] = secondaryTurns(Uk, N1, U1, E5);
-    }
+    for (std::size_t k = kFirstSecondary; k <= kLastSecondary; ++k)
+        N[k] = secondaryTurns(U[k], N1, U1, E5);
     for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
         values.windings[k].N = N[k];
 

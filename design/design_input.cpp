@@ -33,4 +33,15 @@ std::optional<RunStop> readNumber(const DesignInput& input, Field field, double&
     return std::nullopt;
 }
 
+std::optional<RunStop> readSecondaryLoads(const DesignInput& input, PerWinding& U, PerWinding& I) {
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (auto stop = readNumber(input, kVoltageFields[i], U[i], k))
+            return stop;
+        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
+            return stop;
+    }
+    return std::nullopt;
+}
+
 } // namespace eidesign

@@ -3,6 +3,7 @@
 #include "design/fields.h"
 #include "design/form_fields.h"
 #include "design/outcome.h"
+#include "design/windings.h"
 
 #include <array>
 #include <optional>
@@ -34,5 +35,8 @@ private:
 /// Puts the value of an input field into out, or returns a NotANumber stop naming it.
 std::optional<RunStop> readNumber(const DesignInput& input, Field field, double& out,
                                   int winding = 0);
+
+/// Reads the voltage and current of S1 to S7, in that order, into U[2..8] and I[2..8].
+std::optional<RunStop> readSecondaryLoads(const DesignInput& input, PerWinding& U, PerWinding& I);
 
 } // namespace eidesign

@@ -27,13 +27,8 @@ std::optional<RunStop> correctTurns(const DesignInput& input, DesignValues& valu
     double U1 = 0;
     if (auto stop = readNumber(input, Field::cboU1, U1, kPrimary))
         return stop;
-    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (auto stop = readNumber(input, kVoltageFields[i], U[i], k))
-            return stop;
-        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
-            return stop;
-    }
+    if (auto stop = readSecondaryLoads(input, U, I))
+        return stop;
     for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
         R[k] = values.windings[k].R;
     I[kPrimary] = values.I1estimate;
