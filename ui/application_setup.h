@@ -1,0 +1,10 @@
+#pragma once
+
+class QApplication;
+
+namespace eidesign::ui {
+
+/// Style, Chinese fonts and Qt's Chinese translation, for the window and its prompts.
+void setUpApplication(QApplication& app);
+
+} // namespace eidesign::ui

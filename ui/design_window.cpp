@@ -1,0 +1,202 @@
+#include "ui/design_window.h"
+
+#include "design/calculation.h"
+#include "design/outcome.h"
+#include "ui/caption.h"
+#include "ui/form_layout.h"
+#include "ui/window_fonts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace eidesign::ui {
+namespace {
+
+QRect pixelRect(const TwipsRect& place) {
+    return {toPixels(place.left), toPixels(place.top), toPixels(place.width),
+            toPixels(place.height)};
+}
+
+// The colour a control shows for `colour`, or `standard` when the row leaves it to the style.
+QColor resolve(const Colour& colour, const QColor& standard, const QPalette& palette) {
+    switch (colour.source) {
+    case ColourSource::Standard:
+        return standard;
+    case ColourSource::WindowColour:
+        // The window colour of the original system is the white of text
+        // windows, which Qt calls Base; Qt's Window is the grey of dialogs.
+        return palette.color(QPalette::Base);
+    case ColourSource::Rgb:
+        return {colour.r, colour.g, colour.b};
+    }
+    return standard;
+}
+
+Qt::Alignment alignmentOf(Align align) {
+    return (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void place(QWidget& widget, std::string_view name, const TwipsRect& twips) {
+    widget.setObjectName(toQString(name));
+    widget.setGeometry(pixelRect(twips));
+}
+
+Field fieldNamed(std::string_view name) {
+    const std::optional<Field> field = fieldByName(name);
+    if (!field)
+        throw std::logic_error("the window lays out a field the core does not know");
+    return *field;
+}
+
+} // namespace
+
+DesignWindow::DesignWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_fields(*this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    createCaptions();
+    createDropDowns();
+    createTextBoxes();
+    createButtons();
+    if (m_fields.firstUnattached())
+        throw std::logic_error("a field of the core has no widget in the window");
+    for (Field field : kAllFields)
+        m_fields.setText(field, startupText(field));
+}
+
+void DesignWindow::createDropDowns() {
+    for (const DropDownRow& row : kDropDowns) {
+        auto* box = new QComboBox(this);
+        place(*box, row.name, row.place);
+        box->setEditable(true);
+        // Typed text is the value as typed: no completion from the list
+        // ("1" must not become "1.5") and nothing added to the list on Enter.
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        for (std::string_view entry : row.list)
+            box->addItem(toQString(entry));
+        box->setCurrentIndex(-1);
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Base, resolve(kLightGreen, {}, colours));
+        box->setPalette(colours);
+        m_fields.attach(fieldNamed(row.name), *box->lineEdit());
+    }
+}
+
+void DesignWindow::createTextBoxes() {
+    for (const FieldBoxRow& row : kFieldBoxes) {
+        auto* edit = new QLineEdit(this);
+        place(*edit, row.name, row.place);
+        edit->setFrame(row.border == Border::Sunken);
+        edit->setAlignment(alignmentOf(row.align));
+        QPalette colours = edit->palette();
+        colours.setColor(QPalette::Base,
+                         resolve(row.background, colours.color(QPalette::Base), colours));
+        colours.setColor(QPalette::Text,
+                         resolve(row.foreground, colours.color(QPalette::Text), colours));
+        edit->setPalette(colours);
+        m_fields.attach(fieldNamed(row.name), *edit);
+    }
+    for (const RowLabelRow& row : kRowLabels) {
+        auto* edit = new QLineEdit(toQString(row.text), this);
+        place(*edit, row.name, row.place);
+        edit->setFrame(false);
+        edit->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void DesignWindow::createCaptions() {
+    for (const CaptionRow& row : kCaptions) {
+        auto* caption =
+            new Caption(toQString(row.text), row.wraps,
+                        row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, this);
+        caption->setObjectName(toQString(row.name));
+        if (row.font != FontRole::Window)
+            caption->setFont(fontFor(row.font));
+        QPalette colours = caption->palette();
+        colours.setColor(QPalette::Window,
+                         resolve(row.background, colours.color(QPalette::Window), colours));
+        colours.setColor(QPalette::WindowText,
+                         resolve(row.foreground, colours.color(QPalette::WindowText), colours));
+        caption->setPalette(colours);
+        caption->setBox(pixelRect(row.place));
+    }
+}
+
+void DesignWindow::createButtons() {
+    for (const ButtonRow& row : kButtons) {
+        auto* button = new QPushButton(toQString(row.caption), this);
+        place(*button, row.name, row.place);
+        button->setFont(fontFor(FontRole::Arial9));
+        button->setAutoDefault(false);
+        switch (row.command) {
+        case Command::Calculate:
+            connect(button, &QPushButton::clicked, this, &DesignWindow::calculate);
+            break;
+        case Command::Clear:
+            connect(button, &QPushButton::clicked, this, &DesignWindow::clear);
+            break;
+        case Command::Exit:
+            connect(button, &QPushButton::clicked, this, &DesignWindow::exitApplication);
+            break;
+        case Command::Print:
+            // No report to print yet.
+            break;
+        }
+    }
+}
+
+void DesignWindow::calculate() {
+    const RunOutcome outcome = runCalculation(m_fields);
+    // A cancelled question is the user's own choice: no box for it. A run
+    // that ended the application has no window left to report in.
+    if (outcome.completed() || outcome.stop->reason == StopReason::QuestionUnanswered ||
+        !isVisible())
+        return;
+    QMessageBox::warning(this, windowTitle(),
+                         toQString(describe(*outcome.stop, Language::Chinese)));
+}
+
+void DesignWindow::clear() {
+    clearFields(m_fields);
+}
+
+void DesignWindow::exitApplication() {
+    m_fields.endApplication();
+}
+
+void DesignWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    for (const LineRow& line : kLines) {
+        QPen pen(resolve(line.colour, palette().color(QPalette::WindowText), palette()));
+        pen.setWidth(line.width);
+        // Round ends close the corners where the frame lines meet.
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawLine(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2),
+                         toPixels(line.y2));
+    }
+    if (!m_painted) {
+        m_painted = true;
+        // The children paint in the same pass; report once it has finished.
+        QTimer::singleShot(0, this, &DesignWindow::firstPainted);
+    }
+}
+
+} // namespace eidesign::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+// The design window Form1: a fixed 559 x 566 client area holding every field
+// of a design as the text of a widget. The window only moves texts: its three
+// commands hand the fields (WindowFields) to the calculation core, which reads
+// and writes them (runCalculation, clearFields). Nothing is computed here.
+
+#include "ui/window_fields.h"
+
+#include <QWidget>
+
+class QPaintEvent;
+
+namespace eidesign::ui {
+
+/// The window Form1 with its fields, captions, lines and the Calculate, Clear and Exit commands.
+class DesignWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Builds every control at its place with its start-up text.
+    explicit DesignWindow(QWidget* parent = nullptr);
+
+    /// The fields as the calculation sees them.
+    FormFields& fields() { return m_fields; }
+
+    /// Calculate: one run; a stopped run says why in a warning box.
+    void calculate();
+    /// Clear: "0" back into the diameters, txtJ2, TxtEI, txtH and txtW1.
+    void clear();
+    /// Exit: closes the window, which ends the application.
+    void exitApplication();
+
+Q_SIGNALS:
+    /// Emitted once, after the window's first paint.
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createDropDowns();
+    void createTextBoxes();
+    void createCaptions();
+    void createButtons();
+
+    WindowFields m_fields;
+    bool m_painted = false;
+};
+
+} // namespace eidesign::ui

@@ -1,0 +1,118 @@
+// eidesign: the design window.
+//
+//   eidesign                                    opens the window
+//   eidesign --screenshot FILE.png [--calculate] renders it (after one Calculate) and exits
+//   eidesign --bench-calculate [RUNS]           times Calculate with seven secondaries
+//   EIDESIGN_REPORT_FIRST_PAINT=1 eidesign      prints the ms from start to first paint, exits
+//     (or =<ns since the epoch> taken just before the start, for sub-tick precision)
+
+#include "ui/application_setup.h"
+#include "ui/design_window.h"
+#include "ui/timing.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QStringList>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Options {
+    QString screenshot;
+    bool calculate = false;
+    int benchRuns = 0;
+};
+
+bool offscreenWanted(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--screenshot" || arg == "--bench-calculate")
+            return true;
+    }
+    return false;
+}
+
+std::optional<Options> parse(const QStringList& arguments) {
+    Options options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--screenshot") && i + 1 < arguments.size()) {
+            options.screenshot = arguments[++i];
+        } else if (arg == QLatin1String("--calculate")) {
+            options.calculate = true;
+        } else if (arg == QLatin1String("--bench-calculate")) {
+            options.benchRuns = 1000;
+            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-'))) {
+                const std::string runs = arguments[++i].toStdString();
+                int value = 0;
+                if (std::from_chars(runs.data(), runs.data() + runs.size(), value).ec !=
+                        std::errc() ||
+                    value <= 0)
+                    return std::nullopt;
+                options.benchRuns = value;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.calculate && options.screenshot.isEmpty())
+        return std::nullopt;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Pictures and timings need no display; a platform given by the user wins.
+    if (offscreenWanted(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    const std::optional<Options> options = parse(QApplication::arguments());
+    if (!options) {
+        std::fputs("usage: eidesign [--screenshot FILE.png [--calculate]] "
+                   "[--bench-calculate [RUNS]]\n",
+                   stderr);
+        return 64;
+    }
+    eidesign::ui::setUpApplication(app);
+    eidesign::ui::DesignWindow window;
+
+    if (!options->screenshot.isEmpty()) {
+        window.show();
+        if (options->calculate)
+            window.calculate();
+        QApplication::processEvents();
+        if (!window.grab().save(options->screenshot, "PNG")) {
+            std::fprintf(stderr, "eidesign: cannot write %s\n",
+                         options->screenshot.toLocal8Bit().constData());
+            return 1;
+        }
+        return 0;
+    }
+    if (options->benchRuns > 0) {
+        window.show();
+        QApplication::processEvents();
+        return eidesign::ui::benchCalculate(window, options->benchRuns);
+    }
+
+    const QByteArray reportFirstPaint = qgetenv("EIDESIGN_REPORT_FIRST_PAINT");
+    if (!reportFirstPaint.isEmpty()) {
+        QObject::connect(&window, &eidesign::ui::DesignWindow::firstPainted, &app, [&] {
+            const auto ms = eidesign::ui::millisecondsSinceLaunch(std::string_view(
+                reportFirstPaint.constData(), static_cast<std::size_t>(reportFirstPaint.size())));
+            if (ms)
+                std::printf("first paint: %.1f ms after start\n", *ms);
+            else
+                std::puts("first paint: start time unknown");
+            std::fflush(stdout);
+            QApplication::quit();
+        });
+    }
+    window.show();
+    return QApplication::exec();
+}

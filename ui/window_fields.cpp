@@ -1,0 +1,57 @@
+#include "ui/window_fields.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace eidesign::ui {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+WindowFields::WindowFields(QWidget& window)
+    : m_window(window) {}
+
+void WindowFields::attach(Field field, QLineEdit& edit) {
+    m_edits[indexOf(field)] = &edit;
+}
+
+std::optional<Field> WindowFields::firstUnattached() const {
+    for (Field field : kAllFields) {
+        if (m_edits[indexOf(field)] == nullptr)
+            return field;
+    }
+    return std::nullopt;
+}
+
+std::string WindowFields::text(Field field) const {
+    return m_edits[indexOf(field)]->text().toUtf8().toStdString();
+}
+
+void WindowFields::setText(Field field, std::string_view text) {
+    QLineEdit* edit = m_edits[indexOf(field)];
+    edit->setText(toQString(text));
+    // Show a number from its first digit when the box is too narrow for it.
+    edit->setCursorPosition(0);
+}
+
+std::optional<std::string> WindowFields::askUser(std::string_view message) {
+    QInputDialog dialog(&m_window);
+    dialog.setObjectName(QStringLiteral("coreQuestion"));
+    dialog.setWindowTitle(m_window.windowTitle());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(toQString(message));
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toUtf8().toStdString();
+}
+
+void WindowFields::endApplication() {
+    m_window.close();
+    QCoreApplication::quit();
+}
+
+} // namespace eidesign::ui
