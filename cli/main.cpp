@@ -39,8 +39,9 @@ int usageError(const std::string& message) {
     return kExitUsage;
 }
 
-CLI::Validator shapeCheck(std::string (*check)(const std::string&), const std::string& shape) {
-    return CLI::Validator([check](std::string& value) { return check(value); }, shape);
+// The option's type name already shows the shape, so the check adds no text to the help.
+CLI::Validator shapeCheck(std::string (*check)(const std::string&)) {
+    return CLI::Validator([check](std::string& value) { return check(value); }, "");
 }
 
 void writeOut(std::string_view text) {
@@ -123,8 +124,7 @@ int main(int argc, char** argv) {
     bool batch = false;
     std::string lang = "en";
 
-    auto* batchFlag =
-        app.add_flag("--batch", batch, "Read JSON Lines sessions on stdin, one output line each");
+    app.add_flag("--batch", batch, "Read JSON Lines sessions on stdin, one output line each");
     std::vector<CLI::Option*> design;
     design.push_back(app.add_option("--primary", options.primary, "Primary supply voltage (cboU1)")
                          ->type_name("V"));
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
             ->type_name("V:A")
             ->expected(1)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-            ->check(shapeCheck(checkSecondary, "V:A")));
+            ->check(shapeCheck(checkSecondary)));
     design.push_back(
         app.add_option("--regulation", options.regulation, "Permitted regulation in % (cboE5)")
             ->type_name("PCT"));
@@ -144,13 +144,14 @@ int main(int argc, char** argv) {
     design.push_back(app.add_option("--primary-turns", options.primaryTurns,
                                     "Primary turns, 0 to compute them (txtW1)")
                          ->type_name("N"));
-    design.push_back(app.add_option("--wire", options.wires,
-                                    "Bare wire diameter in mm of winding P1 or S1..S7, with the "
-                                    "strand count of a secondary")
-                         ->type_name("W=D[xN]")
-                         ->expected(1)
-                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-                         ->check(shapeCheck(checkWire, "W=D[xN]")));
+    design.push_back(
+        app.add_option(
+               "--wire", options.wires,
+               "Bare wire diameter in mm of winding W (P1, S1..S7); xN: strands of a secondary")
+            ->type_name("W=D[xN]")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->check(shapeCheck(checkWire)));
     design.push_back(
         app.add_option("--answer", answer, "Answer to the EI-48 or EI-57 question (48 or 57)")
             ->type_name("TEXT"));
@@ -159,13 +160,11 @@ int main(int argc, char** argv) {
             ->type_name("NAME=TEXT")
             ->expected(1)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-            ->check(shapeCheck(checkField, "NAME=TEXT")));
+            ->check(shapeCheck(checkField)));
     design.push_back(app.add_flag("--json", json, "Print the design as one JSON object"));
     app.add_option("--lang", lang, "Language of the stop reasons")
         ->type_name("en|zh")
-        ->check(CLI::IsMember({"en", "zh"}));
-    for (CLI::Option* option : design)
-        batchFlag->excludes(option);
+        ->check(CLI::IsMember({"en", "zh"}).description(""));
 
     try {
         app.parse(argc, argv);
@@ -174,6 +173,10 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::ParseError& error) {
         return usageError(error.what());
+    }
+    for (const CLI::Option* option : design) {
+        if (batch && option->count() > 0)
+            return usageError("--batch takes no design options; each line sets its own fields");
     }
     if (options.secondaries.size() > kMaxSecondaries)
         return usageError("--secondary: at most 7 secondaries (S1 to S7)");
