@@ -30,7 +30,7 @@ struct Options {
 bool offscreenWanted(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--screenshot" || arg == "--bench-calculate")
+        if (arg == "--screenshot")
             return true;
     }
     return false;
@@ -67,7 +67,7 @@ std::optional<Options> parse(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Pictures and timings need no display; a platform given by the user wins.
+    // A picture needs no display; a platform given by the user wins.
     if (offscreenWanted(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

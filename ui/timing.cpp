@@ -57,12 +57,13 @@ constexpr std::pair<Field, std::string_view> kSevenSecondaries[] = {
 
 struct Summary {
     double median;
+    double p95;
     double worst;
 };
 
 Summary summarize(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples.back()};
+    return {samples[samples.size() / 2], samples[samples.size() * 95 / 100], samples.back()};
 }
 
 } // namespace
@@ -80,6 +81,7 @@ int benchCalculate(DesignWindow& window, int runs) {
     using Clock = std::chrono::steady_clock;
     FormFields& fields = window.fields();
     std::vector<double> calculateMs;
+    std::vector<double> withPaintMs;
     std::vector<double> withRepaintMs;
     for (int i = 0; i < runs; ++i) {
         for (Field field : kAllFields)
@@ -92,8 +94,11 @@ int benchCalculate(DesignWindow& window, int runs) {
         const auto start = Clock::now();
         const RunOutcome outcome = runCalculation(fields);
         const auto calculated = Clock::now();
-        window.repaint();
+        // Paints what the run changed, as the event loop would after the click.
+        QCoreApplication::processEvents();
         const auto painted = Clock::now();
+        window.repaint();
+        const auto repainted = Clock::now();
         if (!outcome.completed() || fields.text(Field::TextN8) != "82") {
             std::fprintf(stderr, "the seven-secondary design did not come out (TextN8 \"%s\")\n",
                          fields.text(Field::TextN8).c_str());
@@ -101,14 +106,22 @@ int benchCalculate(DesignWindow& window, int runs) {
         }
         calculateMs.push_back(
             std::chrono::duration<double, std::milli>(calculated - start).count());
-        withRepaintMs.push_back(std::chrono::duration<double, std::milli>(painted - start).count());
+        withPaintMs.push_back(std::chrono::duration<double, std::milli>(painted - start).count());
+        withRepaintMs.push_back(
+            std::chrono::duration<double, std::milli>(repainted - painted + calculated - start)
+                .count());
     }
     const Summary calc = summarize(calculateMs);
-    const Summary paint = summarize(withRepaintMs);
-    std::printf("calculate, 7 secondaries, %d runs: median %.3f ms, worst %.3f ms\n", runs,
-                calc.median, calc.worst);
-    std::printf("calculate + full repaint of the window: median %.3f ms, worst %.3f ms\n",
-                paint.median, paint.worst);
+    const Summary paint = summarize(withPaintMs);
+    const Summary repaint = summarize(withRepaintMs);
+    std::printf("calculate, 7 secondaries, %d runs: median %.3f ms, 95%% %.3f ms, worst %.3f ms\n",
+                runs, calc.median, calc.p95, calc.worst);
+    std::printf(
+        "calculate + painting the changed fields: median %.3f ms, 95%% %.3f ms, worst %.3f ms\n",
+        paint.median, paint.p95, paint.worst);
+    std::printf(
+        "calculate + repainting the whole window: median %.3f ms, 95%% %.3f ms, worst %.3f ms\n",
+        repaint.median, repaint.p95, repaint.worst);
     return 0;
 }
 
