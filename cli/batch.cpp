@@ -64,7 +64,7 @@ void BatchSession::perform() {
 
 void BatchSession::writeResult() {
     m_writer.StartObject();
-    writeFields(m_writer, m_fields);
+    writeFields(m_writer, m_buffer, m_fields);
     m_writer.Key("runs");
     m_writer.StartArray();
     for (const std::optional<RunStop>& stop : m_runs) {

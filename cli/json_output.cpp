@@ -2,6 +2,9 @@
 
 #include "design/number_text.h"
 
+#include <array>
+#include <cstring>
+
 namespace eidesign::cli {
 namespace {
 
@@ -27,6 +30,52 @@ void writeNumberValue(JsonWriter& writer, double value) {
 void writeNumber(JsonWriter& writer, std::string_view key, double value) {
     writeKey(writer, key);
     writeNumberValue(writer, value);
+}
+
+// Writes text as the inside of a JSON string, escaped as the writer escapes:
+// quote, backslash and the control characters; at most 6 bytes per byte.
+char* appendEscaped(char* out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char* run = text.data();
+    const char* const end = text.data() + text.size();
+    for (const char* p = run; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        std::memcpy(out, run, static_cast<std::size_t>(p - run));
+        out += p - run;
+        run = p + 1;
+        *out++ = '\\';
+        switch (c) {
+        case '"':
+        case '\\':
+            *out++ = static_cast<char>(c);
+            break;
+        case '\b':
+            *out++ = 'b';
+            break;
+        case '\f':
+            *out++ = 'f';
+            break;
+        case '\n':
+            *out++ = 'n';
+            break;
+        case '\r':
+            *out++ = 'r';
+            break;
+        case '\t':
+            *out++ = 't';
+            break;
+        default:
+            *out++ = 'u';
+            *out++ = '0';
+            *out++ = '0';
+            *out++ = kHex[c >> 4];
+            *out++ = kHex[c & 0xF];
+        }
+    }
+    std::memcpy(out, run, static_cast<std::size_t>(end - run));
+    return out + (end - run);
 }
 
 void writeCore(JsonWriter& writer, const CoreData& core) {
@@ -72,14 +121,36 @@ void writeWindings(JsonWriter& writer, const DesignValues& values) {
 
 } // namespace
 
-void writeFields(JsonWriter& writer, const InMemoryFields& fields) {
+void writeFields(JsonWriter& writer, rapidjson::StringBuffer& stream,
+                 const InMemoryFields& fields) {
+    // Every output line carries all 53 fields, and the writer's general path
+    // (a key check and an escape lookup per character, then a byte-by-byte
+    // copy) is most of a session's JSON cost. So the writer only writes the
+    // key and learns that a value follows (an empty raw value); the object
+    // itself goes straight into its stream, from member prefixes fixed at
+    // compile time and texts copied whole unless they need escaping.
+    static constexpr std::array<std::string_view, kFieldCount> kMemberPrefixes{{
+#define EIDESIGN_FIELD_PREFIX(name, startup) "\"" #name "\":\"",
+        EIDESIGN_FIELDS(EIDESIGN_FIELD_PREFIX)
+#undef EIDESIGN_FIELD_PREFIX
+    }};
     writeKey(writer, "fields");
-    writer.StartObject();
-    for (Field field : kAllFields) {
-        writeKey(writer, controlName(field));
-        writeString(writer, fields.view(field));
+    writer.RawValue("", 0, rapidjson::kObjectType);
+
+    std::size_t bound = 2;
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        bound += 2 + kMemberPrefixes[i].size() + 6 * fields.view(kAllFields[i]).size();
+    char* const begin = stream.Push(bound);
+    char* out = begin;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        *out++ = i == 0 ? '{' : ',';
+        std::memcpy(out, kMemberPrefixes[i].data(), kMemberPrefixes[i].size());
+        out += kMemberPrefixes[i].size();
+        out = appendEscaped(out, fields.view(kAllFields[i]));
+        *out++ = '"';
     }
-    writer.EndObject();
+    *out++ = '}';
+    stream.Pop(bound - static_cast<std::size_t>(out - begin));
 }
 
 void writeRun(JsonWriter& writer, bool completed, std::string_view reason) {

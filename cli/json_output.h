@@ -16,8 +16,9 @@ namespace eidesign::cli {
 /// The writer every JSON output goes through; one is reused for all lines.
 using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
-/// Writes the key "fields" and an object of every field's text, in kAllFields order.
-void writeFields(JsonWriter& writer, const InMemoryFields& fields);
+/// Writes the key "fields" and an object of every field's text, in kAllFields order;
+/// stream is the writer's own output stream.
+void writeFields(JsonWriter& writer, rapidjson::StringBuffer& stream, const InMemoryFields& fields);
 
 /// Writes one run entry: {"outcome": "completed"} or {"outcome": "stopped", "reason": ...}.
 void writeRun(JsonWriter& writer, bool completed, std::string_view reason);

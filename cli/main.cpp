@@ -90,7 +90,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         rapidjson::StringBuffer buffer;
         JsonWriter writer(buffer);
         writer.StartObject();
-        writeFields(writer, fields);
+        writeFields(writer, buffer, fields);
         writer.Key("runs");
         writer.StartArray();
         writeRun(writer, outcome.completed(), reason);

@@ -3,6 +3,8 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace eidesign::cli {
@@ -16,6 +18,94 @@ void SessionRequest::clear() {
 }
 
 namespace {
+
+// Field names by an open-addressed hash table: searching the 53 names one by
+// one costs more than parsing the rest of a typical line.
+class FieldIndex {
+public:
+    FieldIndex() {
+        for (Field field : kAllFields) {
+            std::size_t slot = hash(controlName(field));
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) % kSlots;
+            m_slots[slot] = static_cast<unsigned char>(indexOf(field) + 1);
+        }
+    }
+
+    std::optional<Field> find(std::string_view name) const {
+        for (std::size_t slot = hash(name); m_slots[slot] != 0; slot = (slot + 1) % kSlots) {
+            const Field field = kAllFields[m_slots[slot] - 1U];
+            if (controlName(field) == name)
+                return field;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // A power of two well above twice the number of fields keeps the probes short.
+    static constexpr std::size_t kSlots = 256;
+
+    static std::size_t hash(std::string_view name) {
+        // FNV-1a, 32 bits.
+        std::uint32_t h = 2166136261U;
+        for (const char c : name) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 16777619U;
+        }
+        return h % kSlots;
+    }
+
+    std::array<unsigned char, kSlots> m_slots{};
+};
+
+const FieldIndex& fieldIndex() {
+    static const FieldIndex index;
+    return index;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. The
+// parser passes other bytes through as they are, and an escaped lone
+// surrogate comes out as one, so every text is checked here before it can
+// reach a field or an output line.
+bool isValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* const end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high)
+            return false;
+        for (std::size_t i = 2; i < length; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        }
+        p += length;
+    }
+    return true;
+}
 
 constexpr std::string_view kActionForms = R"(an action is "calculate", "clear" or {"set": {...}})";
 
@@ -47,6 +137,8 @@ public:
 
     bool String(const char* str, rapidjson::SizeType length, bool) {
         const std::string_view text(str, length);
+        if (!isValidUtf8(text))
+            return fail(notUtf8());
         switch (m_state) {
         case State::SetText:
             m_request.edits.push_back({m_field, text});
@@ -74,6 +166,8 @@ public:
 
     bool Key(const char* str, rapidjson::SizeType length, bool) {
         const std::string_view key(str, length);
+        if (!isValidUtf8(key))
+            return fail(keyNotUtf8());
         switch (m_state) {
         case State::Line:
             if (key == "set") {
@@ -97,7 +191,7 @@ public:
             }
             return true;
         case State::Set:
-            if (const std::optional<Field> field = fieldByName(key)) {
+            if (const std::optional<Field> field = fieldIndex().find(key)) {
                 m_field = *field;
                 m_fieldName = key;
                 m_state = State::SetText;
@@ -229,6 +323,31 @@ private:
         }
     }
 
+    std::string notUtf8() const {
+        switch (m_state) {
+        case State::SetText:
+            return setWhere() + "." + std::string(m_fieldName) + ": the text is not valid UTF-8";
+        case State::Actions:
+            return actionWhere() + ": the action is not valid UTF-8";
+        case State::Answers:
+            return "answers[" + std::to_string(m_answerIndex) + "]: the answer is not valid UTF-8";
+        default:
+            return unexpected();
+        }
+    }
+
+    std::string keyNotUtf8() const {
+        switch (m_state) {
+        case State::Set:
+            return setWhere() + ": a field name is not valid UTF-8";
+        case State::Action:
+        case State::ActionDone:
+            return actionWhere() + ": a key is not valid UTF-8";
+        default:
+            return "a key is not valid UTF-8";
+        }
+    }
+
     bool fail(std::string message) {
         m_error = std::move(message);
         return false;
@@ -263,8 +382,8 @@ bool SessionLineReader::read(std::string& line, SessionRequest& request) {
     SessionHandler handler(request, m_error);
     rapidjson::InsituStringStream stream(line.data());
     rapidjson::Reader reader;
-    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag;
-    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseInsituFlag>(stream, handler);
     if (result)
         return true;
     if (result.Code() != rapidjson::kParseErrorTermination) {
