@@ -3,7 +3,7 @@
 #         -DSTDOUT_MATCH=regex -DSTDERR_MATCH=regex -DACTUAL=file -P run_case.cmake
 # ARGS uses | between arguments; INPUT defaults to an empty stdin. EXPECTED is
 # compared byte for byte with stdout; on a difference the output is kept in
-# ACTUAL so that it can be inspected or, once checked, copied over EXPECTED.
+# ACTUAL so that it can be read or, once checked, copied over EXPECTED.
 
 string(REPLACE "|" ";" args "${ARGS}")
 if(NOT INPUT)
