@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
 using eidesign::Field;
 using eidesign::ui::DesignWindow;
 using eidesign::ui::toQString;
@@ -172,7 +173,7 @@ void DesignWindowTest::cleanup() {
     const std::size_t unanswered = m_dialogs->unanswered();
     m_dialogs.reset();
     m_window.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(u"unexpected dialog: "_qs + unexpected.join(u" | ")));
+    QVERIFY2(unexpected.isEmpty(), qPrintable(u"unexpected dialog: "_s + unexpected.join(u" | ")));
     QVERIFY2(unanswered == 0, "an expected dialog never opened");
 }
 
@@ -219,10 +220,10 @@ void DesignWindowTest::startupTexts_data() {
                                       << "\x7f";
     QTest::newRow("row label S7") << "Text114(1)"
                                   << "S7";
-    QTest::newRow("core weight in kg") << "Label33" << u"铁心重量（kg)"_qs;
-    QTest::newRow("current density heading") << "Label18" << u"电流密度"_qs;
-    QTest::newRow("Calculate") << "cmdcaculate" << u"计算"_qs;
-    QTest::newRow("Clear") << "cmdclear" << u"清  零"_qs;
+    QTest::newRow("core weight in kg") << "Label33" << u"铁心重量（kg)"_s;
+    QTest::newRow("current density heading") << "Label18" << u"电流密度"_s;
+    QTest::newRow("Calculate") << "cmdcaculate" << u"计算"_s;
+    QTest::newRow("Clear") << "cmdclear" << u"清  零"_s;
 }
 
 void DesignWindowTest::startupTexts() {
@@ -355,8 +356,8 @@ void DesignWindowTest::coreQuestion() {
 
     QCOMPARE(label, toQString(eidesign::kCoreQuestion));
     QCOMPARE(entryLine, QString());
-    QVERIFY2(ok.contains(u"确定"_qs) && cancelText.contains(u"取消"_qs),
-             qPrintable(ok + u" / "_qs + cancelText));
+    QVERIFY2(ok.contains(u"确定"_s) && cancelText.contains(u"取消"_s),
+             qPrintable(ok + u" / "_s + cancelText));
     QCOMPARE(text(QStringLiteral("txtP2")), QStringLiteral("12"));
     QCOMPARE(text(QStringLiteral("TxtEI")), core);
     QCOMPARE(text(QStringLiteral("txtH")), stack);
@@ -370,10 +371,10 @@ void DesignWindowTest::stoppedRunShowsWhyAndKeepsWindow_data() {
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("txtP2");
     QTest::newRow("S2 voltage not a number: nothing written") << "cboU3"
-                                                              << "abc" << u"S2 的电压"_qs << "";
+                                                              << "abc" << u"S2 的电压"_s << "";
     QTest::newRow("regulation empty: only the output power written")
         << "cboE5"
-        << "" << u"电压调整率"_qs << "0.9";
+        << "" << u"电压调整率"_s << "0.9";
 }
 
 void DesignWindowTest::stoppedRunShowsWhyAndKeepsWindow() {
