@@ -70,48 +70,79 @@ std::optional<double> parseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
+// The significant digits and decimal exponent of a value written by
+// to_chars in scientific form ("-d.ddde+XX").
+struct Decimal {
+    char digits[20];
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+Decimal decompose(const char* first, const char* last) {
+    Decimal d;
+    const char* p = first;
+    for (; p != last && *p != 'e'; ++p) {
+        if (isDigit(*p))
+            d.digits[d.count++] = *p;
+    }
+    ++p; // past 'e'
+    if (*p == '+')
+        ++p;
+    std::from_chars(p, last, d.exponent);
+    return d;
+}
+
+} // namespace
+
 std::string formatNumber(double value) {
     if (!std::isfinite(value))
         return {};
     if (value == 0)
         return "0";
-    // Scientific with 14 digits after the point is exactly 15 significant
-    // digits, correctly rounded: "d.dddddddddddddde+XX".
-    char buffer[40];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    std::string out;
-    if (sci.front() == '-') {
-        out.push_back('-');
-        sci.remove_prefix(1);
-    }
-    const std::size_t ePos = sci.find('e');
-    std::string digits;
-    digits.push_back(sci[0]);
-    digits.append(sci.substr(2, ePos - 2));
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                    exponent);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
 
-    if (exponent >= 0) {
-        const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out.append(digits);
-            out.append(intDigits - digits.size(), '0');
-        } else {
-            out.append(digits, 0, intDigits);
-            out.push_back('.');
-            out.append(digits, intDigits, std::string::npos);
+    // The shortest text that reads back as the value is also its rounding to
+    // 15 significant digits whenever it has no more than 15: the value lies
+    // within half a unit in the last place of the double, far less than half a
+    // unit of the 15th digit. Only longer texts need the explicit rounding,
+    // which is several times slower. Subnormals have too few bits for this.
+    char sci[40];
+    auto result = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific);
+    Decimal d = decompose(sci, result.ptr);
+    if (d.count > 15 || !std::isnormal(magnitude)) {
+        result = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 14);
+        d = decompose(sci, result.ptr);
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+
+    // Plain decimal: at most 309 integer digits, or "0." and 323 zeros before
+    // the digits of the smallest subnormal.
+    char out[360];
+    std::size_t n = 0;
+    if (negative)
+        out[n++] = '-';
+    if (d.exponent >= 0) {
+        const auto intDigits = static_cast<std::size_t>(d.exponent) + 1;
+        for (std::size_t i = 0; i < intDigits; ++i)
+            out[n++] = i < d.count ? d.digits[i] : '0';
+        if (d.count > intDigits) {
+            out[n++] = '.';
+            for (std::size_t i = intDigits; i < d.count; ++i)
+                out[n++] = d.digits[i];
         }
     } else {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits);
+        out[n++] = '0';
+        out[n++] = '.';
+        for (int i = -1; i > d.exponent; --i)
+            out[n++] = '0';
+        for (std::size_t i = 0; i < d.count; ++i)
+            out[n++] = d.digits[i];
     }
-    return out;
+    return std::string(out, n);
 }
 
 } // namespace eidesign
