@@ -140,7 +140,9 @@ inline constexpr std::array<FieldBoxRow, 37> kFieldBoxes{{
     {"txtd90", {5520, 6840, 735, 270}, kLightCyan, kStandard, Border::Sunken, Align::Centre},
     // Results.
     {"txtP2", {2280, 1320, 615, 180}, kLightCyan, kStandard, Border::None, Align::Left},
-    {"txtG11", {2520, 2160, 495, 270}, kCyan, kStandard, Border::Sunken, Align::Left},
+    // 735 twips wide rather than the 495 of old: at 495 the last digit of a
+    // three-decimal weight such as 0.066 is cut off with any installed font.
+    {"txtG11", {2520, 2160, 735, 270}, kCyan, kStandard, Border::Sunken, Align::Left},
     {"TxtEI", {2400, 2520, 735, 270}, kLightGreen, kStandard, Border::Sunken, Align::Left},
     {"txtH", {3600, 2520, 615, 270}, kLightGreen, kStandard, Border::Sunken, Align::Left},
     {"txtB", {5280, 2520, 615, 270}, kLightGreen, kStandard, Border::Sunken, Align::Left},
