@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -72,6 +74,9 @@ struct WorkedExample {
     const char* name;
     Texts set;
     std::map<Field, std::string> expected;
+
+    // Named in test listings by its row name rather than its bytes.
+    friend void PrintTo(const WorkedExample& row, std::ostream* out) { *out << row.name; }
 };
 
 class WorkedExampleTest : public testing::TestWithParam<WorkedExample> {};
@@ -422,6 +427,9 @@ struct StopCase {
     StopReason reason;
     int winding;
     std::vector<Field> writes;
+
+    // Named in test listings by its row name rather than its bytes.
+    friend void PrintTo(const StopCase& row, std::ostream* out) { *out << row.name; }
 };
 
 const std::vector<Field> kThroughSelection = {Field::txtP2, Field::TxtEI, Field::txtH, Field::txtH};

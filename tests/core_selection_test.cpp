@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ struct SelectionCase {
     double H;
     double Pmax;
     std::optional<double> Bshown;
+
+    // Named in test listings by its row name rather than its bytes.
+    friend void PrintTo(const SelectionCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class SelectCoreTest : public testing::TestWithParam<SelectionCase> {};
@@ -98,6 +103,9 @@ struct QuestionCase {
     std::optional<std::string> answer;
     double EI;
     double H;
+
+    // Named in test listings by its row name rather than its bytes.
+    friend void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class QuestionTest : public testing::TestWithParam<QuestionCase> {};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -16,6 +18,9 @@ struct ParseCase {
     const char* name;
     std::string text;
     std::optional<double> value;
+
+    // Named in test listings by its row name rather than its bytes.
+    friend void PrintTo(const ParseCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
@@ -51,6 +56,9 @@ struct FormatCase {
     const char* name;
     double value;
     std::string text;
+
+    // Named in test listings by its row name rather than its bytes.
+    friend void PrintTo(const FormatCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
