@@ -6,10 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace eidesign {
