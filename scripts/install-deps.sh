@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev rapidjson-dev
     qt6-base-dev qt6-translations-l10n fonts-wqy-zenhei
-    locales valgrind
+    locales valgrind clang-format
 )
 
 missing=()
