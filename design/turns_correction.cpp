@@ -6,8 +6,13 @@ namespace eidesign {
 
 double copperLoss(const PerWinding& I, const PerWinding& R) {
     double S = 0;
-    for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
-        S = S + I[k] * I[k] * R[k];
+    for (std::size_t k = kPrimary; k <= kLastSecondary; ++k) {
+        // A winding the run did not size has R = 0 and adds nothing, whatever
+        // its current: skipped rather than multiplied, so that even a current
+        // whose square overflows cannot turn the sum into 0 x inf.
+        if (R[k] != 0)
+            S = S + I[k] * I[k] * R[k];
+    }
     // Cut down to 0.01 W, without rounding.
     return 0.01 * std::floor(100 * S);
 }

@@ -143,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {{Field::cboU8, "10"}, {Field::cboI12, "0.2"}},
                       {{Field::txtP2, "2.9"}}},
         WorkedExample{"UnusedFieldsDoNotMatter",
-                      {{Field::txtNpp, "abc"}, {Field::txtd30, "x"}, {Field::txtNbb, ""}},
+                      {{Field::txtNpp, "abc"},
+                       {Field::txtd30, "x"},
+                       {Field::txtNbb, ""},
+                       {Field::cboI3, "1e200"}},
                       {{Field::txtNpp, "1"}, {Field::TextN2, "243"}, {Field::txtd30, "x"}}},
         WorkedExample{"TypedDiameterKeepsItsText",
                       {{Field::txtd20, "0.30"}},
@@ -329,7 +332,7 @@ TEST(TurnsCorrection, CopperLossCutsDownToHundredths) {
     R[1] = 0.009;
     EXPECT_EQ(copperLoss(I, R), 0);
     // A winding that was not sized has R = 0 and adds nothing, whatever its current.
-    I[4] = 100;
+    I[4] = 1e200;
     EXPECT_EQ(copperLoss(I, R), 0);
 }
 
