@@ -3,6 +3,7 @@
 #include "design/number_text.h"
 #include "design/turns_correction.h"
 #include "design/winding_sizing.h"
+#include "tests/recording_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -16,58 +17,11 @@
 namespace eidesign {
 namespace {
 
-using Texts = std::vector<std::pair<Field, std::string>>;
-
-// In-memory fields that record every write, in order, and answer the core
-// question from a list.
-class RecordingFields : public FormFields {
-public:
-    explicit RecordingFields(const Texts& set = {}) {
-        for (const auto& [field, text] : set)
-            m_fields.setText(field, text);
-    }
-
-    std::string text(Field field) const override { return m_fields.text(field); }
-    void setText(Field field, std::string_view text) override {
-        writes.push_back(field);
-        m_fields.setText(field, text);
-    }
-    std::optional<std::string> askUser(std::string_view) override {
-        if (answers.empty())
-            return std::nullopt;
-        std::string answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
-    }
-    void endApplication() override { ended = true; }
-
-    const std::string& operator[](Field field) const { return m_fields.view(field); }
-    void set(const Texts& texts) {
-        for (const auto& [field, text] : texts)
-            m_fields.setText(field, text);
-    }
-    RunOutcome calculate() {
-        writes.clear();
-        return runCalculation(*this);
-    }
-
-    std::vector<Field> writes;
-    std::vector<std::string> answers;
-    bool ended = false;
-
-private:
-    InMemoryFields m_fields;
-};
-
 const Texts kSevenSecondaries = {
     {Field::cboU3, "12"}, {Field::cboI3, "0.5"},  {Field::cboU4, "5"},   {Field::cboI4, "0.2"},
     {Field::cboU5, "6"},  {Field::cboI5, "0.3"},  {Field::cboU6, "7.5"}, {Field::cboI6, "0.4"},
     {Field::cboU7, "8"},  {Field::cboI11, "0.1"}, {Field::cboU8, "10"},  {Field::cboI12, "0.2"},
 };
-
-Texts withSevenSecondaries() {
-    return kSevenSecondaries;
-}
 
 struct WorkedExample {
     const char* name;
@@ -119,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {Field::TexTN3, "0"},
                        {Field::TextN8, "0"}}},
         WorkedExample{"SevenSecondaries",
-                      withSevenSecondaries(),
+                      kSevenSecondaries,
                       {{Field::txtP2, "15.5"},  {Field::TxtEI, "48"},     {Field::txtH, "26.5"},
                        {Field::txtB, "0"},      {Field::txtG11, "0.319"}, {Field::TextN1, "1571"},
                        {Field::txtW1, "1571"},  {Field::txtd10, "0.15"},  {Field::txtJ1, "4.64"},

@@ -1,5 +1,6 @@
 #include "design/core_selection.h"
 #include "tables/selection_tables.h"
+#include "tests/recording_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -10,31 +11,12 @@
 namespace eidesign {
 namespace {
 
-// Answers the question with a fixed reply and counts how often it was asked.
-class AnsweringFields : public FormFields {
-public:
-    explicit AnsweringFields(std::optional<std::string> answer = std::nullopt)
-        : m_answer(std::move(answer)) {}
-
-    std::string text(Field field) const override { return m_fields.text(field); }
-    void setText(Field field, std::string_view text) override {
-        writes.emplace_back(controlName(field));
-        m_fields.setText(field, text);
-    }
-    std::optional<std::string> askUser(std::string_view message) override {
-        asked.emplace_back(message);
-        return m_answer;
-    }
-    void endApplication() override { ended = true; }
-
-    std::vector<std::string> writes;
-    std::vector<std::string> asked;
-    bool ended = false;
-
-private:
-    InMemoryFields m_fields;
-    std::optional<std::string> m_answer;
-};
+RecordingFields answering(std::optional<std::string> answer) {
+    RecordingFields fields;
+    if (answer)
+        fields.answers.push_back(*answer);
+    return fields;
+}
 
 struct SelectionCase {
     const char* name;
@@ -53,7 +35,7 @@ class SelectCoreTest : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(SelectCoreTest, ChoosesRowAlongTheChain) {
     const SelectionCase& c = GetParam();
-    AnsweringFields fields;
+    RecordingFields fields;
     const auto result = selectCore(c.E5, c.P2, fields);
     ASSERT_TRUE(std::holds_alternative<CoreChoice>(result));
     const CoreChoice& choice = std::get<CoreChoice>(result);
@@ -84,16 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SelectionCase>& row) { return std::string(row.param.name); });
 
 TEST(SelectCore, WritesSizeHeightAndShownFluxInOrder) {
-    AnsweringFields fields;
+    RecordingFields fields;
     selectCore(10, 60, fields);
-    EXPECT_EQ(fields.writes, (std::vector<std::string>{"TxtEI", "txtH", "txtB"}));
+    EXPECT_EQ(fields.writes, (std::vector<Field>{Field::TxtEI, Field::txtH, Field::txtB}));
     EXPECT_EQ(fields.text(Field::TxtEI), "76.2");
     EXPECT_EQ(fields.text(Field::txtH), "24");
     EXPECT_EQ(fields.text(Field::txtB), "1.55");
 
-    AnsweringFields plain;
+    RecordingFields plain;
     selectCore(15, 0.9, plain);
-    EXPECT_EQ(plain.writes, (std::vector<std::string>{"TxtEI", "txtH"}));
+    EXPECT_EQ(plain.writes, (std::vector<Field>{Field::TxtEI, Field::txtH}));
 }
 
 struct QuestionCase {
@@ -111,7 +93,7 @@ class QuestionTest : public testing::TestWithParam<QuestionCase> {};
 
 TEST_P(QuestionTest, AnswerPicksTheCore) {
     const QuestionCase& c = GetParam();
-    AnsweringFields fields(c.answer);
+    RecordingFields fields = answering(c.answer);
     const auto result = selectCore(c.E5, 12, fields);
     ASSERT_EQ(fields.asked, std::vector<std::string>{std::string(kCoreQuestion)});
     ASSERT_TRUE(std::holds_alternative<CoreChoice>(result));
@@ -132,14 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<QuestionCase>& row) { return std::string(row.param.name); });
 
 TEST(SelectCore, UnusableAnswerStopsWithoutWriting) {
-    AnsweringFields letters("abc");
+    RecordingFields letters = answering("abc");
     const auto notNumber = selectCore(10, 12, letters);
     ASSERT_TRUE(std::holds_alternative<RunStop>(notNumber));
     EXPECT_EQ(std::get<RunStop>(notNumber).reason, StopReason::AnswerNotANumber);
     EXPECT_EQ(std::get<RunStop>(notNumber).text, "abc");
     EXPECT_TRUE(letters.writes.empty());
 
-    AnsweringFields cancelled(std::nullopt);
+    RecordingFields cancelled = answering(std::nullopt);
     const auto none = selectCore(10, 12, cancelled);
     ASSERT_TRUE(std::holds_alternative<RunStop>(none));
     EXPECT_EQ(std::get<RunStop>(none).reason, StopReason::QuestionUnanswered);
@@ -147,7 +129,7 @@ TEST(SelectCore, UnusableAnswerStopsWithoutWriting) {
 }
 
 TEST(SelectCore, AboveFiveHundredWattsStopsAndKeepsTheApplication) {
-    AnsweringFields fields;
+    RecordingFields fields;
     const auto result = selectCore(15, 500.5, fields);
     ASSERT_TRUE(std::holds_alternative<RunStop>(result));
     EXPECT_EQ(std::get<RunStop>(result).reason, StopReason::PowerAbove500);
