@@ -19,50 +19,6 @@ void SessionRequest::clear() {
 
 namespace {
 
-// Field names by an open-addressed hash table: searching the 53 names one by
-// one costs more than parsing the rest of a typical line.
-class FieldIndex {
-public:
-    FieldIndex() {
-        for (Field field : kAllFields) {
-            std::size_t slot = hash(controlName(field));
-            while (m_slots[slot] != 0)
-                slot = (slot + 1) % kSlots;
-            m_slots[slot] = static_cast<unsigned char>(indexOf(field) + 1);
-        }
-    }
-
-    std::optional<Field> find(std::string_view name) const {
-        for (std::size_t slot = hash(name); m_slots[slot] != 0; slot = (slot + 1) % kSlots) {
-            const Field field = kAllFields[m_slots[slot] - 1U];
-            if (controlName(field) == name)
-                return field;
-        }
-        return std::nullopt;
-    }
-
-private:
-    // A power of two well above twice the number of fields keeps the probes short.
-    static constexpr std::size_t kSlots = 256;
-
-    static std::size_t hash(std::string_view name) {
-        // FNV-1a, 32 bits.
-        std::uint32_t h = 2166136261U;
-        for (const char c : name) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 16777619U;
-        }
-        return h % kSlots;
-    }
-
-    std::array<unsigned char, kSlots> m_slots{};
-};
-
-const FieldIndex& fieldIndex() {
-    static const FieldIndex index;
-    return index;
-}
-
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. The
 // parser passes other bytes through as they are, and an escaped lone
 // surrogate comes out as one, so every text is checked here before it can
@@ -191,7 +147,7 @@ public:
             }
             return true;
         case State::Set:
-            if (const std::optional<Field> field = fieldIndex().find(key)) {
+            if (const std::optional<Field> field = fieldByName(key)) {
                 m_field = *field;
                 m_fieldName = key;
                 m_state = State::SetText;
