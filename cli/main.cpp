@@ -9,11 +9,15 @@
 #include "cli/report.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
+#include "design/design_report.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -25,12 +29,15 @@ using namespace eidesign::cli;
 
 // Exit statuses: sysexits' EX_USAGE for bad options, 2 for a run that stopped.
 constexpr int kExitStopped = 2;
+// A report that could not be written: the design itself was printed.
+constexpr int kExitReportFailed = 1;
 constexpr int kExitUsage = 64;
 
 constexpr std::string_view kUsage =
     "usage: eidesign-cli [--primary V] [--secondary V:A]... [--regulation PCT]\n"
     "                    [--max-wire MM] [--primary-turns N] [--wire W=D[xN]]...\n"
-    "                    [--answer TEXT] [--field NAME=TEXT]... [--json] [--lang en|zh]\n"
+    "                    [--answer TEXT] [--field NAME=TEXT]... [--json] [--report FILE.html]\n"
+    "                    [--lang en|zh]\n"
     "       eidesign-cli --batch [--lang en|zh] < sessions.jsonl\n"
     "Try 'eidesign-cli --help' for more.\n";
 
@@ -57,10 +64,26 @@ std::string noTerminalReason(Language language) {
            "terminal to ask it on: pass --answer 48 or --answer 57.";
 }
 
+// Writes the HTML report of a completed run; says why on stderr if it cannot.
+bool writeReport(const std::string& path, const std::string& html) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        file.write(html.data(), static_cast<std::streamsize>(html.size()));
+    if (file)
+        file.close();
+    if (!file) {
+        std::cerr << "eidesign-cli: cannot write the report to " << path << ": "
+                  << std::strerror(errno) << '\n';
+        return false;
+    }
+    return true;
+}
+
 int designOnce(const DesignOptions& options, const std::optional<std::string>& answer, bool json,
-               Language language) {
+               const std::optional<std::string>& reportPath, Language language) {
     InMemoryFields fields;
     applyDesignOptions(options, fields);
+    const FieldTexts entered = readFieldTexts(fields);
 
     bool askedWithoutTerminal = false;
     fields.setAskHandler([&](std::string_view message) -> std::optional<std::string> {
@@ -104,7 +127,14 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
     }
     if (outcome.stop) {
         std::cerr << "eidesign-cli: stopped: " << reason << '\n';
+        if (reportPath)
+            std::cerr << "eidesign-cli: no report written: the run did not complete\n";
         return kExitStopped;
+    }
+    if (reportPath) {
+        const DesignReport report{entered, readFieldTexts(fields), outcome.values};
+        if (!writeReport(*reportPath, designReportHtml(report, language)))
+            return kExitReportFailed;
     }
     return 0;
 }
@@ -115,8 +145,9 @@ int main(int argc, char** argv) {
     CLI::App app("Designs a small 50 Hz EI-lamination mains transformer.", "eidesign-cli");
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.footer("Values go into the window's fields as typed; the run reports any that is not a "
-               "number.\nExit status: 0 designed, 2 the run stopped (reason on stderr), 64 bad "
-               "options;\nwith --batch, 0 when every line was good and 1 otherwise.");
+               "number.\nExit status: 0 designed, 1 the report could not be written, 2 the run "
+               "stopped\n(reason on stderr), 64 bad options; with --batch, 0 when every line was "
+               "good and 1 otherwise.");
 
     DesignOptions options;
     std::optional<std::string> answer;
@@ -162,6 +193,10 @@ int main(int argc, char** argv) {
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
             ->check(shapeCheck(checkField)));
     design.push_back(app.add_flag("--json", json, "Print the design as one JSON object"));
+    std::optional<std::string> reportPath;
+    design.push_back(app.add_option("--report", reportPath,
+                                    "Also write the design report, one printable HTML page")
+                         ->type_name("FILE.html"));
     app.add_option("--lang", lang, "Language of the stop reasons")
         ->type_name("en|zh")
         ->check(CLI::IsMember({"en", "zh"}).description(""));
@@ -186,5 +221,5 @@ int main(int argc, char** argv) {
         std::ios::sync_with_stdio(false);
         return runBatch(std::cin, stdout, language);
     }
-    return designOnce(options, answer, json, language);
+    return designOnce(options, answer, json, reportPath, language);
 }

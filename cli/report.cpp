@@ -66,6 +66,9 @@ std::string formatReport(const InMemoryFields& fields, const RecordingFields& ru
     if (run.written(Field::txtB))
         line("Flux density", fields.view(Field::txtB), "T");
     line("Core weight", shown(Field::txtG11), "kg");
+    // Every run empties the actual regulation; only a completed run fills it.
+    if (!fields.view(Field::txtU21).empty())
+        line("Regulation", fields.view(Field::txtU21), "(S1, full load)");
     out += '\n';
 
     std::vector<Row> rows;

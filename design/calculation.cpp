@@ -4,6 +4,7 @@
 #include "design/core_selection.h"
 #include "design/design_input.h"
 #include "design/number_text.h"
+#include "design/regulation.h"
 #include "design/turns_correction.h"
 #include "design/winding_sizing.h"
 
@@ -36,7 +37,24 @@ std::optional<RunStop> outputPower(const DesignInput& input, DesignValues& value
     return std::nullopt;
 }
 
+// S1's actual regulation beside the permitted one, once the turns are final.
+// Left empty when S1 is unused (U2 = 0) or the figure has no finite value.
+void writeActualRegulation(const DesignInput& input, const DesignValues& values,
+                           FormFields& fields) {
+    double U1 = 0;
+    double U2 = 0;
+    if (readNumber(input, Field::cboU1, U1) || readNumber(input, Field::cboU2, U2) || U2 == 0)
+        return;
+    const double percent = actualRegulation(U1, values.windings[kPrimary].N, U2,
+                                            values.windings[kFirstSecondary].Ncorrected);
+    const std::string text = formatRegulation(percent);
+    if (!text.empty())
+        fields.setText(Field::txtU21, text);
+}
+
 std::optional<RunStop> run(FormFields& fields, DesignValues& values) {
+    // No earlier design's regulation may stand beside this run's values.
+    fields.setText(Field::txtU21, "");
     const DesignInput input(fields);
 
     if (auto stop = outputPower(input, values))
@@ -69,7 +87,10 @@ std::optional<RunStop> run(FormFields& fields, DesignValues& values) {
         return stop;
     if (auto stop = sizeWindings(input, values, fields))
         return stop;
-    return correctTurns(input, values, fields);
+    if (auto stop = correctTurns(input, values, fields))
+        return stop;
+    writeActualRegulation(input, values, fields);
+    return std::nullopt;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 //   5. the wire of every winding (sizeWindings)              -> strands, diameters, txtJ1, txtJ2
 //   6. secondary turns corrected for the copper drop
 //      (correctTurns)                                        -> TextN2 ... TextN8
+//   7. S1's actual regulation (emptied when the run starts)  -> txtU21
 //
 // Some outputs are also inputs (txtW1, the diameters, the strand counts), so a
 // second run keeps the primary turns and wires of the first until the user
@@ -75,6 +76,17 @@ struct RunOutcome {
 
     /// Whether the run went through to the last turns field.
     bool completed() const { return !stop; }
+};
+
+/// Every field a run may write, in the order of the steps; txtU21 last, which
+/// every run empties first and a completed run fills with S1's actual regulation.
+inline constexpr std::array<Field, 33> kDesignResult{
+    Field::txtP2,  Field::TxtEI,  Field::txtH,   Field::txtB,   Field::txtG11, Field::TextN1,
+    Field::txtW1,  Field::txtNpp, Field::txtd10, Field::txtJ1,  Field::txtNaa, Field::txtd20,
+    Field::txtJ2,  Field::txtNbb, Field::txtNcc, Field::txtNdd, Field::txtNee, Field::txtNff,
+    Field::txtNgg, Field::txtd30, Field::txtd40, Field::txtd50, Field::txtd60, Field::txtd80,
+    Field::txtd90, Field::TextN2, Field::TexTN3, Field::TextN4, Field::TextN5, Field::TexTN6,
+    Field::TextN7, Field::TextN8, Field::txtU21,
 };
 
 /// One Calculate run over the fields.

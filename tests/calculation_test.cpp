@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {Field::txtJ1, "1.27"}, {Field::txtNaa, "1"},     {Field::txtd20, "0.3"},
                        {Field::txtJ2, "1.46"}, {Field::TextN2, "243"},   {Field::TexTN3, "0"},
                        {Field::TextN4, "0"},   {Field::TextN5, "0"},     {Field::TexTN6, "0"},
-                       {Field::TextN7, "0"},   {Field::TextN8, "0"},     {Field::txtd30, "0"}}},
+                       {Field::TextN7, "0"},   {Field::TextN8, "0"},     {Field::txtd30, "0"},
+                       {Field::txtU21, "8.0%"}}},
         WorkedExample{"TwentyFourVoltsFiveAmpsTenPercent",
                       {{Field::cboU2, "24"}, {Field::cboI2, "5"}, {Field::cboE5, "10"}},
                       {{Field::txtP2, "120"},
@@ -71,18 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                        {Field::txtJ2, "3.29"},
                        {Field::TextN2, "78"},
                        {Field::TexTN3, "0"},
-                       {Field::TextN8, "0"}}},
-        WorkedExample{"SevenSecondaries",
-                      kSevenSecondaries,
-                      {{Field::txtP2, "15.5"},  {Field::TxtEI, "48"},     {Field::txtH, "26.5"},
-                       {Field::txtB, "0"},      {Field::txtG11, "0.319"}, {Field::TextN1, "1571"},
-                       {Field::txtW1, "1571"},  {Field::txtd10, "0.15"},  {Field::txtJ1, "4.64"},
-                       {Field::txtd20, "0.15"}, {Field::txtJ2, "5.7"},    {Field::txtNbb, "1"},
-                       {Field::txtNgg, "1"},    {Field::txtd30, "0.39"},  {Field::txtd40, "0.24"},
-                       {Field::txtd50, "0.3"},  {Field::txtd60, "0.35"},  {Field::txtd80, "0.16"},
-                       {Field::txtd90, "0.24"}, {Field::TextN2, "73"},    {Field::TexTN3, "97"},
-                       {Field::TextN4, "41"},   {Field::TextN5, "49"},    {Field::TexTN6, "61"},
-                       {Field::TextN7, "66"},   {Field::TextN8, "82"}}},
+                       {Field::TextN8, "0"},
+                       {Field::txtU21, "7.0%"}}},
+        WorkedExample{
+            "SevenSecondaries",
+            kSevenSecondaries,
+            {{Field::txtP2, "15.5"},  {Field::TxtEI, "48"},     {Field::txtH, "26.5"},
+             {Field::txtB, "0"},      {Field::txtG11, "0.319"}, {Field::TextN1, "1571"},
+             {Field::txtW1, "1571"},  {Field::txtd10, "0.15"},  {Field::txtJ1, "4.64"},
+             {Field::txtd20, "0.15"}, {Field::txtJ2, "5.7"},    {Field::txtNbb, "1"},
+             {Field::txtNgg, "1"},    {Field::txtd30, "0.39"},  {Field::txtd40, "0.24"},
+             {Field::txtd50, "0.3"},  {Field::txtd60, "0.35"},  {Field::txtd80, "0.16"},
+             {Field::txtd90, "0.24"}, {Field::TextN2, "73"},    {Field::TexTN3, "97"},
+             {Field::TextN4, "41"},   {Field::TextN5, "49"},    {Field::TexTN6, "61"},
+             {Field::TextN7, "66"},   {Field::TextN8, "82"},    {Field::txtU21, "13.6%"}}},
         WorkedExample{"AboveThirtyPercentUsesTenPercentCore",
                       {{Field::cboE5, "35"}},
                       {{Field::TxtEI, "35"},
@@ -114,10 +117,10 @@ TEST(Calculation, WritesFieldsInRunOrder) {
     RecordingFields fields;
     ASSERT_TRUE(fields.calculate().completed());
     const std::vector<Field> expected = {
-        Field::txtP2,  Field::TxtEI,  Field::txtH,   Field::txtH,   Field::txtG11,
-        Field::TextN1, Field::txtW1,  Field::txtNpp, Field::txtd10, Field::txtJ1,
-        Field::txtNaa, Field::txtd20, Field::txtJ2,  Field::TextN2, Field::TexTN3,
-        Field::TextN4, Field::TextN5, Field::TexTN6, Field::TextN7, Field::TextN8,
+        Field::txtU21, Field::txtP2,  Field::TxtEI,  Field::txtH,   Field::txtH,   Field::txtG11,
+        Field::TextN1, Field::txtW1,  Field::txtNpp, Field::txtd10, Field::txtJ1,  Field::txtNaa,
+        Field::txtd20, Field::txtJ2,  Field::TextN2, Field::TexTN3, Field::TextN4, Field::TextN5,
+        Field::TexTN6, Field::TextN7, Field::TextN8, Field::txtU21,
     };
     EXPECT_EQ(fields.writes, expected);
 }
@@ -410,7 +413,11 @@ TEST_P(StopTest, StopsAtItsPointKeepingWhatWasWritten) {
     ASSERT_FALSE(outcome.completed());
     EXPECT_EQ(outcome.stop->reason, c.reason);
     EXPECT_EQ(outcome.stop->winding, c.winding);
-    EXPECT_EQ(fields.writes, c.writes);
+    // Every run first empties the regulation box, which only a completed run fills.
+    std::vector<Field> writes = {Field::txtU21};
+    writes.insert(writes.end(), c.writes.begin(), c.writes.end());
+    EXPECT_EQ(fields.writes, writes);
+    EXPECT_EQ(fields[Field::txtU21], "");
     EXPECT_FALSE(fields.ended);
     EXPECT_FALSE(describe(*outcome.stop, Language::English).empty());
     EXPECT_FALSE(describe(*outcome.stop, Language::Chinese).empty());
