@@ -99,14 +99,14 @@ constexpr Words kChinese{
     "电流密度 (A/mm²)",
     "线径",
     "实际电压调整率",
-    "计算选定",
-    "用户给定",
+    "自动选",
+    "给定",
     "未计算线径",
     "损耗与电压调整率",
     "铜损",
     "校正后的初级电流",
     "S1 的实际电压调整率",
-    "满载基准：(U1 × N / N1 − U) / U × 100",
+    "实际电压调整率按满载计：(U1 × N / N1 − U) / U × 100",
     "窗口利用系数",
     "Ku = Σ 匝数 × 并绕根数 × (π/4) × 裸线径² ÷ (窗口宽 × 窗口高)",
     "骨架绕制的电源变压器通常可达约 0.4。",
@@ -126,9 +126,9 @@ constexpr Words kEnglish{
     "0 computes them",
     "Largest wire dmax",
     "Winding",
-    "Voltage (V)",
-    "Current (A)",
-    "Wire (mm, 0 chooses it)",
+    "U (V)",
+    "I (A)",
+    "Wire (mm, 0 chooses)",
     "Strands",
     "Core",
     "Core size",
@@ -141,22 +141,22 @@ constexpr Words kEnglish{
     "Window (width × height)",
     "Windings",
     "Turns",
-    "Bare wire (mm)",
-    "Insulated (mm)",
+    "Bare d (mm)",
+    "Outer D (mm)",
     "Mean turn (cm)",
     "Length (m)",
-    "Resistance (Ω)",
+    "R (Ω)",
     "J (A/mm²)",
     "Wire",
-    "Actual regulation",
-    "chosen",
+    "Regulation",
+    "auto",
     "given",
     "not sized",
     "Losses and regulation",
     "Copper loss",
     "Primary current after the correction",
     "Actual regulation of S1",
-    "full-load basis: (U1 × N / N1 − U) / U × 100",
+    "Actual regulation on the full-load basis: (U1 × N / N1 − U) / U × 100",
     "Window utilisation",
     "Ku = Σ turns × strands × (π/4) × bare diameter² ÷ (window width × window height)",
     "A bobbin-wound mains transformer usually reaches about 0.4.",
@@ -233,8 +233,10 @@ public:
         m_out += "</h2>\n";
     }
 
-    void beginTable(std::string_view className = {}) {
+    void beginTable(std::string_view className = {}, bool fullWidth = false) {
         m_out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"";
+        if (fullWidth)
+            m_out += " width=\"100%\"";
         if (!className.empty()) {
             m_out += " class=\"";
             m_out.append(className);
@@ -360,7 +362,7 @@ void windingsSection(Page& page, const DesignReport& report) {
     const double N1 = v.windings[kPrimary].N;
 
     page.heading(w.windings);
-    page.beginTable("windings");
+    page.beginTable("windings", true);
     page.headerRow(w.winding, w.voltage, w.current, w.turns, w.strands, w.bare, w.insulated,
                    w.meanTurn, w.length, w.resistance, w.density, w.wire, w.regulation);
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
@@ -408,7 +410,7 @@ void windingsSection(Page& page, const DesignReport& report) {
     page.endTable();
 }
 
-void resultsSection(Page& page, const DesignReport& report) {
+void lossesSection(Page& page, const DesignReport& report) {
     const Words& w = page.words();
     const DesignValues& v = report.values;
     page.heading(w.results);
@@ -416,11 +418,16 @@ void resultsSection(Page& page, const DesignReport& report) {
     page.row(w.copperLoss, withUnit(fixed(v.Pcu, 2), "W"));
     page.row(w.primaryCurrent, withUnit(significant(v.I1), "A"));
     const std::string& regulation = report.shown[indexOf(Field::txtU21)];
-    page.row(w.actualRegulationS1, regulation.empty()
-                                       ? std::string(kNoValue)
-                                       : regulation + " (" + std::string(w.regulationBasis) + ")");
+    page.row(w.actualRegulationS1, regulation.empty() ? std::string(kNoValue) : regulation);
     page.endTable();
+    page.text("<p>");
+    page.escapedText(w.regulationBasis);
+    page.text("</p>\n");
+}
 
+void utilisationSection(Page& page, const DesignReport& report) {
+    const Words& w = page.words();
+    const DesignValues& v = report.values;
     const double area = copperArea(v);
     const double Ku = windowUtilisation(v);
     page.heading(w.utilisation);
@@ -475,7 +482,7 @@ std::string designReportHtml(const DesignReport& report, Language language) {
     page.text("\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     page.escapedText(w.title);
     page.text("</title>\n<style>\n"
-              "@page { size: A4 portrait; margin: 15mm; }\n"
+              "@page { size: A4 portrait; margin: 20mm; }\n"
               "body { font-family: sans-serif; font-size: 9pt; }\n"
               "h1 { font-size: 14pt; margin: 0 0 4pt 0; }\n"
               "h2 { font-size: 10.5pt; margin: 10pt 0 3pt 0; }\n"
@@ -484,16 +491,24 @@ std::string designReportHtml(const DesignReport& report, Language language) {
               "th { text-align: left; font-weight: normal; background: #eee; }\n"
               "td.num { text-align: right; }\n"
               "table.windings { font-size: 8pt; }\n"
+              "td.layout { border: none; padding: 0 8pt 0 0; }\n"
               ".warn { color: #b00000; font-weight: bold; }\n"
               "</style>\n</head>\n<body>\n<h1>");
     page.escapedText(w.title);
     page.text("</h1>\n<p>");
     page.escapedText(w.basis);
     page.text("</p>\n");
+    // Inputs on the left, core and losses on the right, so that the windings
+    // table below has the full width of the sheet.
+    page.text("<table class=\"layout\" width=\"100%\" border=\"0\" cellspacing=\"0\" "
+              "cellpadding=\"0\">\n<tr><td class=\"layout\" valign=\"top\" width=\"50%\">\n");
     inputsSection(page, report);
+    page.text("</td>\n<td class=\"layout\" valign=\"top\" width=\"50%\">\n");
     coreSection(page, report);
+    lossesSection(page, report);
+    page.text("</td></tr>\n</table>\n");
     windingsSection(page, report);
-    resultsSection(page, report);
+    utilisationSection(page, report);
     page.text("</body>\n</html>\n");
     return page.take();
 }

@@ -53,7 +53,7 @@ TEST(DesignReport, StartupDesignHoldsItsKeyFigures) {
         EXPECT_NE(html.find(figure), std::string::npos) << figure;
     // Turns, strands, bare and insulated diameter, J and where the wire came from.
     const std::string p1 = windingRow(html, "P1");
-    for (const char* cell : {">5500<", ">0.07<", ">0.085<", ">1.27<", ">chosen<"})
+    for (const char* cell : {">5500<", ">0.07<", ">0.085<", ">1.27<", ">auto<"})
         EXPECT_NE(p1.find(cell), std::string::npos) << cell << " in " << p1;
     const std::string s1 = windingRow(html, "S1");
     for (const char* cell : {">243<", ">0.3<", ">0.334<", ">1.46<", ">4.010<", ">8.0%<"})

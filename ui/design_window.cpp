@@ -9,9 +9,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <stdexcept>
@@ -155,21 +160,87 @@ void DesignWindow::createButtons() {
             connect(button, &QPushButton::clicked, this, &DesignWindow::exitApplication);
             break;
         case Command::Print:
-            // No report to print yet.
+            connect(button, &QPushButton::clicked, this, &DesignWindow::print);
             break;
         }
     }
 }
 
 void DesignWindow::calculate() {
+    unmarkAll();
+    FieldTexts entered = readFieldTexts(m_fields);
+    m_fields.forgetWrites();
     const RunOutcome outcome = runCalculation(m_fields);
-    // A cancelled question is the user's own choice: no box for it. A run
-    // that ended the application has no window left to report in.
-    if (outcome.completed() || outcome.stop->reason == StopReason::QuestionUnanswered ||
-        !isVisible())
+    if (outcome.completed()) {
+        m_lastReport = DesignReport{std::move(entered), readFieldTexts(m_fields), outcome.values};
+        return;
+    }
+    // A run that ended the application has no window left to report in.
+    if (!isVisible())
+        return;
+    for (Field field : kDesignResult) {
+        // Every run empties the regulation first; only a completed run reaches it.
+        if (field == Field::txtU21 || !m_fields.written(field))
+            markUnreached(field);
+    }
+    // A cancelled question is the user's own choice: no box for it.
+    if (outcome.stop->reason == StopReason::QuestionUnanswered)
         return;
     QMessageBox::warning(this, windowTitle(),
                          toQString(describe(*outcome.stop, Language::Chinese)));
+}
+
+void DesignWindow::markUnreached(Field field) {
+    QLineEdit& edit = m_fields.edit(field);
+    m_savedPalettes[indexOf(field)] = edit.palette();
+    QPalette grey = edit.palette();
+    grey.setColor(QPalette::Base, QColor(0xd9, 0xd9, 0xd9));
+    edit.setPalette(grey);
+    edit.setToolTip(tr("上次计算未算到此项"));
+}
+
+void DesignWindow::unmarkAll() {
+    for (Field field : kAllFields) {
+        std::optional<QPalette>& saved = m_savedPalettes[indexOf(field)];
+        if (!saved)
+            continue;
+        QLineEdit& edit = m_fields.edit(field);
+        edit.setPalette(*saved);
+        edit.setToolTip(QString());
+        saved.reset();
+    }
+}
+
+void DesignWindow::print() {
+    if (!m_lastReport) {
+        QMessageBox::information(this, windowTitle(), tr("还没有可打印的设计：请先计算。"));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // QTextDocument::print keeps a margin of 2 cm of its own on every side.
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setDocName(windowTitle());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("reportPreview"));
+    preview.setWindowTitle(windowTitle());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &DesignWindow::printReport);
+    preview.exec();
+}
+
+void DesignWindow::printReport(QPrinter* printer) const {
+    if (!m_lastReport)
+        return;
+    QTextDocument document;
+    // A proportional face with the Chinese glyphs; the page asks for 9 pt sans-serif.
+    QFont face;
+    face.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("sans-serif")});
+    face.setStyleHint(QFont::SansSerif);
+    face.setPointSizeF(9);
+    document.setDefaultFont(face);
+    document.setHtml(toQString(designReportHtml(*m_lastReport, Language::Chinese)));
+    document.print(printer);
 }
 
 void DesignWindow::clear() {

@@ -5,11 +5,17 @@
 // commands hand the fields (WindowFields) to the calculation core, which reads
 // and writes them (runCalculation, clearFields). Nothing is computed here.
 
+#include "design/design_report.h"
 #include "ui/window_fields.h"
 
+#include <QPalette>
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 class QPaintEvent;
+class QPrinter;
 
 namespace eidesign::ui {
 
@@ -30,6 +36,13 @@ public:
     void clear();
     /// Exit: closes the window, which ends the application.
     void exitApplication();
+    /// Print: a print preview of the last completed run's report, or word that there is none.
+    void print();
+
+    /// The report of the last completed run, if any.
+    const std::optional<DesignReport>& lastReport() const { return m_lastReport; }
+    /// Whether the field is marked as not reached by the last (stopped) run.
+    bool markedUnreached(Field field) const { return m_savedPalettes[indexOf(field)].has_value(); }
 
 Q_SIGNALS:
     /// Emitted once, after the window's first paint.
@@ -43,8 +56,14 @@ private:
     void createTextBoxes();
     void createCaptions();
     void createButtons();
+    void markUnreached(Field field);
+    void unmarkAll();
+    void printReport(QPrinter* printer) const;
 
     WindowFields m_fields;
+    std::optional<DesignReport> m_lastReport;
+    // The palette of each field marked as not reached, to put back when the next run starts.
+    std::array<std::optional<QPalette>, kFieldCount> m_savedPalettes;
     bool m_painted = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ public:
     /// The first field without a widget, if any.
     std::optional<Field> firstUnattached() const;
 
+    /// The widget that holds `field`.
+    QLineEdit& edit(Field field) const { return *m_edits[indexOf(field)]; }
+    /// Forgets which fields were written; a run starts with none.
+    void forgetWrites() { m_written.reset(); }
+    /// Whether the field was written since forgetWrites.
+    bool written(Field field) const { return m_written.test(indexOf(field)); }
+
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
     std::optional<std::string> askUser(std::string_view message) override;
@@ -37,6 +45,7 @@ public:
 private:
     QWidget& m_window;
     std::array<QLineEdit*, kFieldCount> m_edits{};
+    std::bitset<kFieldCount> m_written;
 };
 
 } // namespace eidesign::ui

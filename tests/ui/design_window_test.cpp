@@ -3,6 +3,7 @@
 // run says why and keeps the window, Clear and Exit do what their buttons say.
 // The arithmetic itself is the core's tests' business.
 
+#include "design/calculation.h"
 #include "design/core_selection.h"
 #include "design/fields.h"
 #include "ui/application_setup.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +115,8 @@ private Q_SLOTS:
     void clearAfterCalculate();
     void exitEndsTheApplication_data();
     void exitEndsTheApplication();
+    void stoppedRunMarksWhatItDidNotReach();
+    void printBeforeAndAfterARun();
 
 private:
     QWidget* control(const QString& name) const {
@@ -283,6 +288,8 @@ void DesignWindowTest::calculateShowsFirstWorkedExample_data() {
                               << "0";
     QTest::newRow("S7 turns") << "TextN8"
                               << "0";
+    QTest::newRow("S1 actual regulation") << "txtU21"
+                                          << "8.0%";
 }
 
 void DesignWindowTest::calculateShowsFirstWorkedExample() {
@@ -436,6 +443,80 @@ void DesignWindowTest::exitEndsTheApplication() {
     giveUp.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!m_window->isVisible());
+}
+
+// An empty regulation stops the run after txtP2: everything after it is
+// marked, txtP2 is not, and the next run puts every box back as it was.
+void DesignWindowTest::stoppedRunMarksWhatItDidNotReach() {
+    auto* coreSize = qobject_cast<QLineEdit*>(control(QStringLiteral("TxtEI")));
+    auto* power = qobject_cast<QLineEdit*>(control(QStringLiteral("txtP2")));
+    QVERIFY(coreSize && power);
+    const QColor normal = coreSize->palette().color(QPalette::Base);
+    const QColor powerNormal = power->palette().color(QPalette::Base);
+    click(QStringLiteral("cmdcaculate"));
+    QCOMPARE(text(QStringLiteral("txtU21")), QStringLiteral("8.0%"));
+
+    type(QStringLiteral("cboE5"), QString());
+    m_dialogs->expect([](QWidget& dialog) { clickButton(dialog, QDialogButtonBox::Ok); });
+    click(QStringLiteral("cmdcaculate"));
+    QCOMPARE(text(QStringLiteral("txtU21")), QString());
+    for (Field field : eidesign::kDesignResult) {
+        const QString name = toQString(eidesign::controlName(field));
+        const bool reached = field == Field::txtP2;
+        QCOMPARE(m_window->markedUnreached(field), !reached);
+        auto* edit = qobject_cast<QLineEdit*>(control(name));
+        if (edit == nullptr)
+            edit = qobject_cast<QComboBox*>(control(name))->lineEdit();
+        QCOMPARE(edit->toolTip().isEmpty(), reached);
+    }
+    QVERIFY(coreSize->palette().color(QPalette::Base) != normal);
+    QCOMPARE(power->palette().color(QPalette::Base), powerNormal);
+
+    type(QStringLiteral("cboE5"), QStringLiteral("15"));
+    click(QStringLiteral("cmdcaculate"));
+    for (Field field : eidesign::kDesignResult)
+        QVERIFY(!m_window->markedUnreached(field));
+    QCOMPARE(coreSize->palette().color(QPalette::Base), normal);
+    QVERIFY(coreSize->toolTip().isEmpty());
+}
+
+// Before a run there is nothing to print; after one the preview shows the
+// report on one page. Offscreen, nothing reaches a printer.
+void DesignWindowTest::printBeforeAndAfterARun() {
+    QString before;
+    m_dialogs->expect([&](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box);
+        before = box->text();
+        box->accept();
+    });
+    click(QStringLiteral("cmdPrint"));
+    QVERIFY2(before.contains(u"还没有"_s), qPrintable(before));
+
+    // The longest report: all seven secondaries in use.
+    const std::pair<Field, const char*> loads[] = {
+        {Field::cboU3, "12"}, {Field::cboI3, "0.5"},  {Field::cboU4, "5"},   {Field::cboI4, "0.2"},
+        {Field::cboU5, "6"},  {Field::cboI5, "0.3"},  {Field::cboU6, "7.5"}, {Field::cboI6, "0.4"},
+        {Field::cboU7, "8"},  {Field::cboI11, "0.1"}, {Field::cboU8, "10"},  {Field::cboI12, "0.2"},
+    };
+    for (const auto& [field, value] : loads)
+        m_window->fields().setText(field, value);
+    click(QStringLiteral("cmdcaculate"));
+    QVERIFY(m_window->lastReport().has_value());
+    QCOMPARE(text(QStringLiteral("txtU21")), QStringLiteral("13.6%"));
+    int pages = 0;
+    QString previewName;
+    m_dialogs->expect([&](QWidget& dialog) {
+        previewName = dialog.objectName();
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        dialog.close();
+    });
+    click(QStringLiteral("cmdPrint"));
+    QCOMPARE(previewName, QStringLiteral("reportPreview"));
+    QCOMPARE(pages, 1);
 }
 
 QTEST_MAIN(DesignWindowTest)
