@@ -201,7 +201,7 @@ void DesignWindowTest::windowAndEveryField() {
 void DesignWindowTest::iconOfTheMenuEntry() {
     // A null pixmap means the SVG did not load: no resource, or no SVG icon engine.
     QVERIFY(!m_window->windowIcon().pixmap(64).isNull());
-    QCOMPARE(QGuiApplication::desktopFileName(), u"io.github.eidesign.EIDesign"_s);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(EIDESIGN_APP_ID));
 }
 
 void DesignWindowTest::startupTexts_data() {
