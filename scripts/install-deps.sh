@@ -7,7 +7,8 @@ packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev rapidjson-dev
-    qt6-base-dev qt6-translations-l10n fonts-wqy-zenhei
+    qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-wqy-zenhei
+    dpkg-dev desktop-file-utils appstream lintian
     locales valgrind clang-format
 )
 

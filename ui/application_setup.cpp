@@ -3,6 +3,7 @@
 #include "ui/window_fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
@@ -11,6 +12,11 @@
 namespace eidesign::ui {
 
 void setUpApplication(QApplication& app) {
+    // The menu entry's icon; the desktop file name lets the desktop (the
+    // Wayland app id, a task bar) tie the window to that entry.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/eidesign.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.eidesign.EIDesign"));
+
     // The classic style draws the sunken 3-D borders the text boxes are meant
     // to have; it is built into Qt Widgets, so it is there on every platform.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {

@@ -4,7 +4,7 @@ class QApplication;
 
 namespace eidesign::ui {
 
-/// Style, Chinese fonts and Qt's Chinese translation, for the window and its prompts.
+/// Icon, style, Chinese fonts and Qt's Chinese translation, for the window and its prompts.
 void setUpApplication(QApplication& app);
 
 } // namespace eidesign::ui

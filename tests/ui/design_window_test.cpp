@@ -103,6 +103,7 @@ private Q_SLOTS:
     void cleanup();
 
     void windowAndEveryField();
+    void iconOfTheMenuEntry();
     void startupTexts_data();
     void startupTexts();
     void typedTextStaysAsTyped();
@@ -200,6 +201,12 @@ void DesignWindowTest::windowAndEveryField() {
     for (const char* name :
          {"txtH50", "Combo24", "Combo4", "Text2", "TextN12", "Label3(20)", "Label6(1)"})
         QVERIFY2(control(QString::fromLatin1(name)) == nullptr, name);
+}
+
+void DesignWindowTest::iconOfTheMenuEntry() {
+    // A null pixmap means the SVG did not load: no resource, or no SVG icon engine.
+    QVERIFY(!m_window->windowIcon().pixmap(64).isNull());
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(EIDESIGN_APP_ID));
 }
 
 void DesignWindowTest::startupTexts_data() {
