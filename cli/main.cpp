@@ -62,7 +62,7 @@ std::string noTerminalReason(Language language) {
 // The core asks its question in the window's Chinese.
 std::string_view questionText(std::string_view message, Language language) {
     if (language == Language::English && message == kCoreQuestion)
-        return "EI-48 x 30.5 (enter 48) or EI-57 x 19 (enter 57)?";
+        return "EI-48 x 30.5 (enter 48) or EI-57 x 19 (enter 57)";
     return message;
 }
 

@@ -3,14 +3,12 @@
 #include "ui/window_fonts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace eidesign::ui {
 
-void setUpApplication(QApplication& app) {
+void setUpApplication([[maybe_unused]] QApplication& app) {
     // The classic style draws the sunken 3-D borders the text boxes are meant
     // to have; it is built into Qt Widgets, so it is there on every platform.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -18,15 +16,6 @@ void setUpApplication(QApplication& app) {
         QApplication::setPalette(style->standardPalette());
     }
     QApplication::setFont(fontFor(FontRole::Window));
-
-    // Qt's own Chinese texts, so that the prompt's buttons read 确定 / 取消
-    // like the rest of the window. Without the file they stay in English.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 } // namespace eidesign::ui

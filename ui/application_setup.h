@@ -4,7 +4,7 @@ class QApplication;
 
 namespace eidesign::ui {
 
-/// Style, Chinese fonts and Qt's Chinese translation, for the window and its prompts.
+/// Style and fonts, for the window and its prompts; the language is WindowTranslation's.
 void setUpApplication(QApplication& app);
 
 } // namespace eidesign::ui

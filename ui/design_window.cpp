@@ -7,6 +7,7 @@
 #include "ui/window_fonts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -48,6 +49,10 @@ void place(QWidget& widget, std::string_view name, const TwipsRect& twips) {
     widget.setGeometry(pixelRect(twips));
 }
 
+QString translated(const char* sourceText) {
+    return QCoreApplication::translate(kFormContext, sourceText);
+}
+
 Field fieldNamed(std::string_view name) {
     const std::optional<Field> field = fieldByName(name);
     if (!field)
@@ -57,10 +62,11 @@ Field fieldNamed(std::string_view name) {
 
 } // namespace
 
-DesignWindow::DesignWindow(QWidget* parent)
+DesignWindow::DesignWindow(Language language, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_fields(*this) {
+    , m_fields(*this)
+    , m_language(language) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
@@ -123,7 +129,7 @@ void DesignWindow::createTextBoxes() {
 void DesignWindow::createCaptions() {
     for (const CaptionRow& row : kCaptions) {
         auto* caption =
-            new Caption(toQString(row.text), row.wraps,
+            new Caption(translated(row.text), row.wraps,
                         row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, this);
         caption->setObjectName(toQString(row.name));
         if (row.font != FontRole::Window)
@@ -140,7 +146,7 @@ void DesignWindow::createCaptions() {
 
 void DesignWindow::createButtons() {
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(toQString(row.caption), this);
+        auto* button = new QPushButton(translated(row.caption), this);
         place(*button, row.name, row.place);
         button->setFont(fontFor(FontRole::Arial9));
         button->setAutoDefault(false);
@@ -168,8 +174,12 @@ void DesignWindow::calculate() {
     if (outcome.completed() || outcome.stop->reason == StopReason::QuestionUnanswered ||
         !isVisible())
         return;
-    QMessageBox::warning(this, windowTitle(),
-                         toQString(describe(*outcome.stop, Language::Chinese)));
+    QMessageBox::warning(this, windowTitle(), toQString(describe(*outcome.stop, m_language)));
+}
+
+QString DesignWindow::notReachedToolTip() {
+    //: Tooltip of a field the last Calculate stopped before reaching.
+    return tr("上次计算未算到此项");
 }
 
 void DesignWindow::clear() {

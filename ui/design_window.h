@@ -5,6 +5,7 @@
 // commands hand the fields (WindowFields) to the calculation core, which reads
 // and writes them (runCalculation, clearFields). Nothing is computed here.
 
+#include "design/outcome.h"
 #include "ui/window_fields.h"
 
 #include <QWidget>
@@ -18,8 +19,14 @@ class DesignWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    /// Builds every control at its place with its start-up text.
-    explicit DesignWindow(QWidget* parent = nullptr);
+    /// Builds every control at its place with its start-up text, captions in the
+    /// installed translation; the core's texts (stop reasons) in `language`.
+    explicit DesignWindow(Language language = Language::Chinese, QWidget* parent = nullptr);
+
+    /// The language of the core's texts this window shows.
+    Language language() const { return m_language; }
+    /// The tooltip of a field that the last run stopped before reaching.
+    static QString notReachedToolTip();
 
     /// The fields as the calculation sees them.
     FormFields& fields() { return m_fields; }
@@ -45,6 +52,7 @@ private:
     void createButtons();
 
     WindowFields m_fields;
+    Language m_language;
     bool m_painted = false;
 };
 
