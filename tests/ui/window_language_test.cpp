@@ -58,12 +58,15 @@ private Q_SLOTS:
     void captions_data();
     void captions();
     void chineseWindowShowsTheFormTexts();
-    void englishWindowShowsNoChinese();
-    void englishCaptionsFitTheirBoxes();
+    void translatedWindowShowsNoChinese_data() { addTranslatedLanguages(); }
+    void translatedWindowShowsNoChinese();
+    void translatedCaptionsFitTheirBoxes_data() { addTranslatedLanguages(); }
+    void translatedCaptionsFitTheirBoxes();
     void promptAndWarning_data();
     void promptAndWarning();
 
 private:
+    static void addTranslatedLanguages();
     void open(const QString& code);
     QWidget* control(const QString& name) const {
         return m_window->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
@@ -90,6 +93,13 @@ void WindowLanguageTest::open(const QString& code) {
     m_window = std::make_unique<DesignWindow>(m_translation->coreLanguage());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+// One row for each compiled-in translation, English and any added since.
+void WindowLanguageTest::addTranslatedLanguages() {
+    QTest::addColumn<QString>("code");
+    for (const QString& code : eidesign::ui::translatedLanguages())
+        QTest::newRow(qPrintable(code)) << code;
 }
 
 void WindowLanguageTest::chooseWindowLanguage_data() {
@@ -170,10 +180,11 @@ void WindowLanguageTest::chineseWindowShowsTheFormTexts() {
     QCOMPARE(DesignWindow::notReachedToolTip(), u"上次计算未算到此项"_s);
 }
 
-// Every caption and button, and the tooltip, has its English text: none is
+// Every caption and button, and the tooltip, has its translated text: none is
 // left in the source language.
-void WindowLanguageTest::englishWindowShowsNoChinese() {
-    open(u"en"_s);
+void WindowLanguageTest::translatedWindowShowsNoChinese() {
+    QFETCH(QString, code);
+    open(code);
     for (QLabel* label : m_window->findChildren<QLabel*>())
         QVERIFY2(!label->text().isEmpty() && !hasChinese(label->text()),
                  qPrintable(label->objectName() + u": "_s + label->text()));
@@ -183,11 +194,13 @@ void WindowLanguageTest::englishWindowShowsNoChinese() {
     QVERIFY(!hasChinese(DesignWindow::notReachedToolTip()));
 }
 
-// The layout is fixed: a one-line caption must end before its box does and
-// before any control that covers its right part (TextK1 covers the end of the
-// K1 caption); a wrapped one must not take more lines than its box holds.
-void WindowLanguageTest::englishCaptionsFitTheirBoxes() {
-    open(u"en"_s);
+// The layout is fixed: a translated one-line caption must end before its box
+// does and before any control that covers its right part (TextK1 covers the
+// end of the K1 caption); a wrapped one must not take more lines than its box
+// holds. Measured in the fonts the scripts install.
+void WindowLanguageTest::translatedCaptionsFitTheirBoxes() {
+    QFETCH(QString, code);
+    open(code);
     QStringList overflowing;
     for (const eidesign::ui::CaptionRow& row : eidesign::ui::kCaptions) {
         auto* caption = dynamic_cast<eidesign::ui::Caption*>(
