@@ -10,12 +10,14 @@
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "design/design_report.h"
+#include "design/language.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -79,6 +81,17 @@ bool writeReport(const std::string& path, const std::string& html) {
     return true;
 }
 
+// The core asks its question in the window's Chinese.
+std::string_view questionText(std::string_view message, Language language) {
+    if (language == Language::English && message == kCoreQuestion)
+        return "EI-48 x 30.5 (enter 48) or EI-57 x 19 (enter 57)";
+    return message;
+}
+
+std::string_view stoppedPrefix(Language language) {
+    return language == Language::Chinese ? "eidesign-cli: 计算中止：" : "eidesign-cli: stopped: ";
+}
+
 int designOnce(const DesignOptions& options, const std::optional<std::string>& answer, bool json,
                const std::optional<std::string>& reportPath, Language language) {
     InMemoryFields fields;
@@ -93,7 +106,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
             askedWithoutTerminal = true;
             return std::nullopt;
         }
-        std::cerr << message << '\n' << std::flush;
+        std::cerr << questionText(message, language) << '\n' << std::flush;
         std::string line;
         if (!std::getline(std::cin, line))
             return std::nullopt;
@@ -123,10 +136,10 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writeOut(std::string_view(buffer.GetString(), buffer.GetSize()));
         writeOut("\n");
     } else {
-        writeOut(formatReport(fields, recorded, outcome));
+        writeOut(formatReport(fields, recorded, outcome, language));
     }
     if (outcome.stop) {
-        std::cerr << "eidesign-cli: stopped: " << reason << '\n';
+        std::cerr << stoppedPrefix(language) << reason << '\n';
         if (reportPath)
             std::cerr << "eidesign-cli: no report written: the run did not complete\n";
         return kExitStopped;
@@ -153,7 +166,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> answer;
     bool json = false;
     bool batch = false;
-    std::string lang = "en";
+    std::optional<std::string> lang;
 
     app.add_flag("--batch", batch, "Read JSON Lines sessions on stdin, one output line each");
     std::vector<CLI::Option*> design;
@@ -197,7 +210,9 @@ int main(int argc, char** argv) {
     design.push_back(app.add_option("--report", reportPath,
                                     "Also write the design report, one printable HTML page")
                          ->type_name("FILE.html"));
-    app.add_option("--lang", lang, "Language of the stop reasons")
+    app.add_option("--lang", lang,
+                   "Language of the readable design, the report and the stop reasons "
+                   "(default: the locale's, Chinese unless English comes first)")
         ->type_name("en|zh")
         ->check(CLI::IsMember({"en", "zh"}).description(""));
 
@@ -216,7 +231,9 @@ int main(int argc, char** argv) {
     if (options.secondaries.size() > kMaxSecondaries)
         return usageError("--secondary: at most 7 secondaries (S1 to S7)");
 
-    const Language language = lang == "zh" ? Language::Chinese : Language::English;
+    const Language language =
+        lang ? (*lang == "zh" ? Language::Chinese : Language::English)
+             : languageFromEnvironment([](const char* name) { return std::getenv(name); });
     if (batch) {
         std::ios::sync_with_stdio(false);
         return runBatch(std::cin, stdout, language);

@@ -13,14 +13,34 @@ namespace {
 
 constexpr std::string_view kNotWritten = "-";
 
-// Display width in characters: field texts may hold any UTF-8.
+// The terminal's wide characters: CJK ideographs, kana, hangul and the
+// full-width forms take two columns.
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// Display width in terminal columns: the Chinese labels and field texts in any
+// UTF-8. A byte that starts no valid sequence counts as one column.
 std::size_t width(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
+    std::size_t columns = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = static_cast<char32_t>(lead) & (0x7FU >> (length == 1 ? 0 : length));
+        std::size_t taken = 1;
+        while (taken < length && i + taken < text.size() &&
+               (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
+            ++taken;
+        }
+        columns += taken == length && isWide(c) ? 2U : 1U;
+        i += taken;
     }
-    return count;
+    return columns;
 }
 
 void pad(std::string& out, std::size_t count) {
@@ -38,10 +58,45 @@ std::string roundedForDisplay(double value) {
 
 using Row = std::array<std::string, 7>;
 
+// The labels, in the words of the window's captions.
+struct Labels {
+    std::string_view outputPower;
+    std::string_view core;
+    std::string_view times;
+    std::string_view fluxDensity;
+    std::string_view coreWeight;
+    std::string_view regulation;
+    std::string_view regulationBasis;
+    Row heading;
+};
+
+const Labels& labelsFor(Language language) {
+    static const Labels english{
+        "Output power",
+        "Core",
+        " x ",
+        "Flux density",
+        "Core weight",
+        "Regulation",
+        "(S1, full load)",
+        {"Winding", "Voltage (V)", "Current (A)", "Turns", "Strands", "Wire (mm)", "J (A/mm²)"}};
+    static const Labels chinese{
+        "输出功率",
+        "铁心尺寸",
+        " × ",
+        "磁通密度",
+        "铁心重量",
+        "实际调整率",
+        "（S1，满载）",
+        {"绕组", "电压(V)", "电流(A)", "匝数", "并联根数", "线径(mm)", "电流密度(A/mm²)"}};
+    return language == Language::Chinese ? chinese : english;
+}
+
 } // namespace
 
 std::string formatReport(const InMemoryFields& fields, const RecordingFields& run,
-                         const RunOutcome& outcome) {
+                         const RunOutcome& outcome, Language language) {
+    const Labels& labels = labelsFor(language);
     const auto shown = [&](Field field) {
         return run.written(field) ? fields.view(field) : std::string(kNotWritten);
     };
@@ -50,7 +105,7 @@ std::string formatReport(const InMemoryFields& fields, const RecordingFields& ru
     const auto line = [&out](std::string_view label, const std::string& value,
                              std::string_view unit) {
         out.append(label);
-        pad(out, 14 - label.size());
+        pad(out, 14 - width(label));
         out.append(value);
         if (value != kNotWritten && !unit.empty()) {
             out += ' ';
@@ -58,22 +113,23 @@ std::string formatReport(const InMemoryFields& fields, const RecordingFields& ru
         }
         out += '\n';
     };
-    line("Output power", shown(Field::txtP2), "W");
+    line(labels.outputPower, shown(Field::txtP2), "W");
     if (run.written(Field::TxtEI))
-        line("Core", "EI-" + fields.view(Field::TxtEI) + " x " + shown(Field::txtH), "mm");
+        line(labels.core,
+             "EI-" + fields.view(Field::TxtEI) + std::string(labels.times) + shown(Field::txtH),
+             "mm");
     else
-        line("Core", std::string(kNotWritten), {});
+        line(labels.core, std::string(kNotWritten), {});
     if (run.written(Field::txtB))
-        line("Flux density", fields.view(Field::txtB), "T");
-    line("Core weight", shown(Field::txtG11), "kg");
+        line(labels.fluxDensity, fields.view(Field::txtB), "T");
+    line(labels.coreWeight, shown(Field::txtG11), "kg");
     // Every run empties the actual regulation; only a completed run fills it.
     if (!fields.view(Field::txtU21).empty())
-        line("Regulation", fields.view(Field::txtU21), "(S1, full load)");
+        line(labels.regulation, fields.view(Field::txtU21), labels.regulationBasis);
     out += '\n';
 
     std::vector<Row> rows;
-    rows.push_back(
-        {"Winding", "Voltage (V)", "Current (A)", "Turns", "Strands", "Wire (mm)", "J (A/mm²)"});
+    rows.push_back(labels.heading);
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const std::string& voltage = fields.view(kVoltageFields[i]);

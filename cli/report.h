@@ -2,14 +2,15 @@
 
 #include "cli/recording_fields.h"
 #include "design/calculation.h"
+#include "design/outcome.h"
 
 #include <string>
 
 namespace eidesign::cli {
 
-/// The readable design: power, core, weight and one aligned row per winding in use.
-/// A value the run did not write shows as "-".
+/// The readable design in `language`: power, core, weight and one aligned row per
+/// winding in use. A value the run did not write shows as "-".
 std::string formatReport(const InMemoryFields& fields, const RecordingFields& run,
-                         const RunOutcome& outcome);
+                         const RunOutcome& outcome, Language language);
 
 } // namespace eidesign::cli

@@ -4,14 +4,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace eidesign::ui {
 
-void setUpApplication(QApplication& app) {
+void setUpApplication([[maybe_unused]] QApplication& app) {
     // The menu entry's icon; the desktop file name lets the desktop (the
     // Wayland app id, a task bar) tie the window to that entry.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/eidesign.svg")));
@@ -24,15 +22,6 @@ void setUpApplication(QApplication& app) {
         QApplication::setPalette(style->standardPalette());
     }
     QApplication::setFont(fontFor(FontRole::Window));
-
-    // Qt's own Chinese texts, so that the prompt's buttons read 确定 / 取消
-    // like the rest of the window. Without the file they stay in English.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 } // namespace eidesign::ui

@@ -4,7 +4,8 @@ class QApplication;
 
 namespace eidesign::ui {
 
-/// Icon, style, Chinese fonts and Qt's Chinese translation, for the window and its prompts.
+/// Icon, style and Chinese fonts, for the window and its prompts; the language is
+/// WindowTranslation's.
 void setUpApplication(QApplication& app);
 
 } // namespace eidesign::ui

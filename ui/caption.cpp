@@ -26,6 +26,10 @@ void Caption::setBox(const QRect& box) {
     setGeometry(box.x(), box.y(), box.width(), std::max(box.height(), needed));
 }
 
+int Caption::lineCount() const {
+    return static_cast<int>(layOut(width()).size());
+}
+
 int Caption::lineDistance() const {
     // The form's fonts have no leading: wrapped lines sit one em apart.
     // Fallback fonts add a few pixels, which the instructions cannot spare.

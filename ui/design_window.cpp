@@ -7,6 +7,7 @@
 #include "ui/window_fonts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -53,6 +54,10 @@ void place(QWidget& widget, std::string_view name, const TwipsRect& twips) {
     widget.setGeometry(pixelRect(twips));
 }
 
+QString translated(const char* sourceText) {
+    return QCoreApplication::translate(kFormContext, sourceText);
+}
+
 Field fieldNamed(std::string_view name) {
     const std::optional<Field> field = fieldByName(name);
     if (!field)
@@ -62,10 +67,11 @@ Field fieldNamed(std::string_view name) {
 
 } // namespace
 
-DesignWindow::DesignWindow(QWidget* parent)
+DesignWindow::DesignWindow(Language language, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_fields(*this) {
+    , m_fields(*this)
+    , m_language(language) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
@@ -128,7 +134,7 @@ void DesignWindow::createTextBoxes() {
 void DesignWindow::createCaptions() {
     for (const CaptionRow& row : kCaptions) {
         auto* caption =
-            new Caption(toQString(row.text), row.wraps,
+            new Caption(translated(row.text), row.wraps,
                         row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, this);
         caption->setObjectName(toQString(row.name));
         if (row.font != FontRole::Window)
@@ -145,7 +151,7 @@ void DesignWindow::createCaptions() {
 
 void DesignWindow::createButtons() {
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(toQString(row.caption), this);
+        auto* button = new QPushButton(translated(row.caption), this);
         place(*button, row.name, row.place);
         button->setFont(fontFor(FontRole::Arial9));
         button->setAutoDefault(false);
@@ -186,8 +192,12 @@ void DesignWindow::calculate() {
     // A cancelled question is the user's own choice: no box for it.
     if (outcome.stop->reason == StopReason::QuestionUnanswered)
         return;
-    QMessageBox::warning(this, windowTitle(),
-                         toQString(describe(*outcome.stop, Language::Chinese)));
+    QMessageBox::warning(this, windowTitle(), toQString(describe(*outcome.stop, m_language)));
+}
+
+QString DesignWindow::notReachedToolTip() {
+    //: Tooltip of a field the last Calculate stopped before reaching.
+    return tr("上次计算未算到此项");
 }
 
 void DesignWindow::markUnreached(Field field) {
@@ -196,7 +206,7 @@ void DesignWindow::markUnreached(Field field) {
     QPalette grey = edit.palette();
     grey.setColor(QPalette::Base, QColor(0xd9, 0xd9, 0xd9));
     edit.setPalette(grey);
-    edit.setToolTip(tr("上次计算未算到此项"));
+    edit.setToolTip(notReachedToolTip());
 }
 
 void DesignWindow::unmarkAll() {
@@ -213,6 +223,7 @@ void DesignWindow::unmarkAll() {
 
 void DesignWindow::print() {
     if (!m_lastReport) {
+        //: Print pressed before any Calculate has completed.
         QMessageBox::information(this, windowTitle(), tr("还没有可打印的设计：请先计算。"));
         return;
     }
@@ -239,7 +250,7 @@ void DesignWindow::printReport(QPrinter* printer) const {
     face.setStyleHint(QFont::SansSerif);
     face.setPointSizeF(9);
     document.setDefaultFont(face);
-    document.setHtml(toQString(designReportHtml(*m_lastReport, Language::Chinese)));
+    document.setHtml(toQString(designReportHtml(*m_lastReport, m_language)));
     document.print(printer);
 }
 

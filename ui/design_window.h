@@ -6,6 +6,7 @@
 // and writes them (runCalculation, clearFields). Nothing is computed here.
 
 #include "design/design_report.h"
+#include "design/outcome.h"
 #include "ui/window_fields.h"
 
 #include <QPalette>
@@ -24,8 +25,14 @@ class DesignWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    /// Builds every control at its place with its start-up text.
-    explicit DesignWindow(QWidget* parent = nullptr);
+    /// Builds every control at its place with its start-up text, captions in the
+    /// installed translation; the core's texts (stop reasons) in `language`.
+    explicit DesignWindow(Language language = Language::Chinese, QWidget* parent = nullptr);
+
+    /// The language of the core's texts this window shows.
+    Language language() const { return m_language; }
+    /// The tooltip of a field that the last run stopped before reaching.
+    static QString notReachedToolTip();
 
     /// The fields as the calculation sees them.
     FormFields& fields() { return m_fields; }
@@ -64,6 +71,7 @@ private:
     std::optional<DesignReport> m_lastReport;
     // The palette of each field marked as not reached, to put back when the next run starts.
     std::array<std::optional<QPalette>, kFieldCount> m_savedPalettes;
+    Language m_language;
     bool m_painted = false;
 };
 

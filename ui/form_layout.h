@@ -8,11 +8,16 @@
 // were never visible and are left out. The start-up texts of the fields come
 // from design/fields.h, so the window and the in-memory form cannot disagree.
 
+#include <QtGlobal>
+
 #include <array>
 #include <span>
 #include <string_view>
 
 namespace eidesign::ui {
+
+/// The translation context of the form's captions, buttons and prompt.
+inline constexpr const char* kFormContext = "Form1";
 
 /// Client area of Form1 in twips.
 inline constexpr int kClientWidthTwips = 8385;
@@ -186,7 +191,7 @@ inline constexpr std::array<RowLabelRow, 9> kRowLabels{{
 struct CaptionRow {
     std::string_view name;
     TwipsRect place;
-    std::string_view text;
+    const char* text; ///< source text, Chinese, translated in the context kFormContext
     Colour background;
     Colour foreground;
     Align align;
@@ -194,37 +199,39 @@ struct CaptionRow {
     bool wraps; ///< the narrow boxes stack their characters; the title and instructions wrap
 };
 
+// The translator comments (/*: */) give the room each text has in the fixed
+// layout; a Latin letter takes 6 px in the window's 9 pt font.
 // clang-format off
 inline constexpr std::array<CaptionRow, 27> kCaptions{{
-    {"Label1", {720, 120, 7095, 375}, "EI变压器—按输出功率选铁心及电流密度", kWindowColour, kBlue, Align::Centre, FontRole::Title, true},
-    {"Label2", {480, 600, 7335, 615}, "软件是在频率50赫、温升不超过50度、铁心材料H50N条件下制定的，必需输入：电源电压、输出电压、输出电流、电压调整率四个参数。点击“计算”按钮，软件能自动选择铁心尺寸及该铁心尺寸下的电流密度。", kWhite, kBlue, Align::Left, FontRole::Instructions, true},
-    {"Label29", {1080, 1320, 1215, 180}, "输出功率(瓦)", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label31(1)", {3120, 1320, 3135, 255}, "适用于输出功率小于500瓦", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label22", {1080, 1680, 1575, 180}, "初级槽满率  K1=", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label24(0)", {3000, 1680, 1335, 180}, "(要求小于0.9)", kWhite, kStandard, Align::Centre, FontRole::Window, false},
-    {"Label3(11)", {4800, 1800, 855, 180}, "调整率%：", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label23", {1080, 1980, 1455, 180}, "次级槽满率 K2=", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label24(1)", {3120, 1920, 1455, 180}, "(要求小于0.85)", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"lblU21", {4680, 2160, 1305, 180}, "实际电压调整率", kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label1", {720, 120, 7095, 375}, /*: The title: one line of 473 px in 18 pt bold (12 px to a Latin letter). */ QT_TRANSLATE_NOOP("Form1", "EI变压器—按输出功率选铁心及电流密度"), kWindowColour, kBlue, Align::Centre, FontRole::Title, true},
+    {"Label2", {480, 600, 7335, 615}, /*: The instructions: at most three lines of 489 px in 10.5 pt bold. */ QT_TRANSLATE_NOOP("Form1", "软件是在频率50赫、温升不超过50度、铁心材料H50N条件下制定的，必需输入：电源电压、输出电压、输出电流、电压调整率四个参数。点击“计算”按钮，软件能自动选择铁心尺寸及该铁心尺寸下的电流密度。"), kWhite, kBlue, Align::Left, FontRole::Instructions, true},
+    {"Label29", {1080, 1320, 1215, 180}, /*: 80 px wide up to the field beside it (13 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "输出功率(瓦)"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label31(1)", {3120, 1320, 3135, 255}, /*: 144 px wide up to the cyan box beside it (24 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "适用于输出功率小于500瓦"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label22", {1080, 1680, 1575, 180}, /*: 96 px wide up to the pink box beside it (16 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "初级槽满率  K1="), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label24(0)", {3000, 1680, 1335, 180}, /*: 89 px wide (14 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "(要求小于0.9)"), kWhite, kStandard, Align::Centre, FontRole::Window, false},
+    {"Label3(11)", {4800, 1800, 855, 180}, /*: 56 px wide up to the field beside it (9 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "调整率%："), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label23", {1080, 1980, 1455, 180}, /*: 96 px wide up to the pink box beside it (16 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "次级槽满率 K2="), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label24(1)", {3120, 1920, 1455, 180}, /*: 97 px wide (16 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "(要求小于0.85)"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"lblU21", {4680, 2160, 1305, 180}, /*: 87 px wide (14 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "实际电压调整率"), kWhite, kStandard, Align::Left, FontRole::Window, false},
     // The field beside it shows kilograms (0.066 for a 66 g stack); the caption
     // once said grams.
-    {"Label33", {1080, 2280, 1455, 255}, "铁心重量（kg)", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label4", {960, 2565, 1275, 180}, "铁心尺寸： EI-", kWhite, kStandard, Align::Centre, FontRole::Window, false},
-    {"Label21", {3240, 2565, 225, 225}, "×", kWhite, kStandard, Align::Left, FontRole::Arial9Bold, false},
-    {"Label3(6)", {4320, 2565, 855, 180}, "磁通密度：", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label14", {5880, 2565, 255, 255}, "T", kWhite, kStandard, Align::Centre, FontRole::Window, false},
-    {"Label3(2)", {960, 2880, 2175, 180}, "工作频率：50Hz", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label3(16)", {960, 3120, 1185, 180}, "输入初级匝数", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label27(2)", {3000, 3120, 1695, 255}, "允许最大线径(mm)", kWhite, kRed, Align::Centre, FontRole::Window, false},
-    {"Label6(0)", {1680, 3480, 735, 180}, "电压(V)", kWhite, kStandard, Align::Centre, FontRole::Window, false},
-    {"Label3(22)", {3795, 3480, 855, 180}, "并联根数", kWhite, kStandard, Align::Centre, FontRole::Window, false},
-    {"Label16(0)", {4560, 3480, 855, 180}, "匝   数", kWhite, kStandard, Align::Centre, FontRole::Window, false},
-    {"Label17", {5520, 3480, 735, 180}, "线径(mm)", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"Label18", {6480, 3480, 855, 180}, "电流密度", kWhite, kStandard, Align::Left, FontRole::Window, false},
-    {"TXT1(0)", {1080, 3600, 225, 735}, "初    级", kWhite, kStandard, Align::Centre, FontRole::Arial9Bold, true},
-    {"Label3(0)", {3000, 4560, 855, 180}, "电流(A)", kRed, kWhite, Align::Centre, FontRole::Window, false},
-    {"Label3(21)", {1695, 4620, 1080, 180}, "负载电压 (V)", kRed, kWhite, Align::Centre, FontRole::Window, false},
-    {"Label7(1)", {1080, 5040, 225, 1455}, "次           级", kWhite, kStandard, Align::Centre, FontRole::Arial9Bold, true},
+    {"Label33", {1080, 2280, 1455, 255}, /*: 96 px wide up to the field beside it (16 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "铁心重量（kg)"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label4", {960, 2565, 1275, 180}, /*: 85 px wide (14 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "铁心尺寸： EI-"), kWhite, kStandard, Align::Centre, FontRole::Window, false},
+    {"Label21", {3240, 2565, 225, 225}, /*: 15 px wide (2 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "×"), kWhite, kStandard, Align::Left, FontRole::Arial9Bold, false},
+    {"Label3(6)", {4320, 2565, 855, 180}, /*: 57 px wide (9 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "磁通密度："), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label14", {5880, 2565, 255, 255}, /*: 17 px wide (2 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "T"), kWhite, kStandard, Align::Centre, FontRole::Window, false},
+    {"Label3(2)", {960, 2880, 2175, 180}, /*: 145 px wide (24 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "工作频率：50Hz"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label3(16)", {960, 3120, 1185, 180}, /*: 72 px wide up to the field beside it (12 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "输入初级匝数"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label27(2)", {3000, 3120, 1695, 255}, /*: 113 px wide (18 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "允许最大线径(mm)"), kWhite, kRed, Align::Centre, FontRole::Window, false},
+    {"Label6(0)", {1680, 3480, 735, 180}, /*: 49 px wide (8 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "电压(V)"), kWhite, kStandard, Align::Centre, FontRole::Window, false},
+    {"Label3(22)", {3795, 3480, 855, 180}, /*: 57 px wide (9 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "并联根数"), kWhite, kStandard, Align::Centre, FontRole::Window, false},
+    {"Label16(0)", {4560, 3480, 855, 180}, /*: 57 px wide (9 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "匝   数"), kWhite, kStandard, Align::Centre, FontRole::Window, false},
+    {"Label17", {5520, 3480, 735, 180}, /*: 49 px wide (8 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "线径(mm)"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"Label18", {6480, 3480, 855, 180}, /*: 57 px wide (9 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "电流密度"), kWhite, kStandard, Align::Left, FontRole::Window, false},
+    {"TXT1(0)", {1080, 3600, 225, 735}, /*: Stacked one letter a line in a box 15 px wide and 49 px high (4 lines): put blanks between the letters. */ QT_TRANSLATE_NOOP("Form1", "初    级"), kWhite, kStandard, Align::Centre, FontRole::Arial9Bold, true},
+    {"Label3(0)", {3000, 4560, 855, 180}, /*: 57 px wide (9 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "电流(A)"), kRed, kWhite, Align::Centre, FontRole::Window, false},
+    {"Label3(21)", {1695, 4620, 1080, 180}, /*: 72 px wide (12 Latin letters). */ QT_TRANSLATE_NOOP("Form1", "负载电压 (V)"), kRed, kWhite, Align::Centre, FontRole::Window, false},
+    {"Label7(1)", {1080, 5040, 225, 1455}, /*: Stacked one letter a line in a box 15 px wide and 97 px high (8 lines): put blanks between the letters. */ QT_TRANSLATE_NOOP("Form1", "次           级"), kWhite, kStandard, Align::Centre, FontRole::Arial9Bold, true},
 }};
 // clang-format on
 
@@ -235,16 +242,18 @@ enum class Command { Calculate, Clear, Print, Exit };
 struct ButtonRow {
     std::string_view name;
     TwipsRect place;
-    std::string_view caption;
+    const char* caption; ///< source text, Chinese, translated in the context kFormContext
     Command command;
 };
 
+// clang-format off
 inline constexpr std::array<ButtonRow, 4> kButtons{{
-    {"cmdcaculate", {1440, 7320, 800, 375}, "计算", Command::Calculate},
-    {"cmdclear", {2520, 7320, 800, 375}, "清  零", Command::Clear},
-    {"cmdPrint", {4200, 7320, 800, 375}, "打 印", Command::Print},
-    {"cmdexit", {5760, 7320, 800, 375}, "退  出", Command::Exit},
+    {"cmdcaculate", {1440, 7320, 800, 375}, /*: Button, 53 px wide. */ QT_TRANSLATE_NOOP("Form1", "计算"), Command::Calculate},
+    {"cmdclear", {2520, 7320, 800, 375}, /*: Button, 53 px wide. */ QT_TRANSLATE_NOOP("Form1", "清  零"), Command::Clear},
+    {"cmdPrint", {4200, 7320, 800, 375}, /*: Button, 53 px wide. */ QT_TRANSLATE_NOOP("Form1", "打 印"), Command::Print},
+    {"cmdexit", {5760, 7320, 800, 375}, /*: Button, 53 px wide. */ QT_TRANSLATE_NOOP("Form1", "退  出"), Command::Exit},
 }};
+// clang-format on
 
 /// A line drawn on the window's surface, end points in twips, width in pixels.
 struct LineRow {

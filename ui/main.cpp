@@ -1,6 +1,7 @@
 // eidesign: the design window.
 //
-//   eidesign                                    opens the window
+//   eidesign [--lang zh|en]                     opens the window, in the given language
+//                                               or else the user's (QLocale::system())
 //   eidesign --screenshot FILE.png [--calculate] renders it (after one Calculate) and exits
 //   eidesign --bench-calculate [RUNS]           times Calculate with seven secondaries
 //   EIDESIGN_REPORT_FIRST_PAINT=1 eidesign      prints the ms from start to first paint, exits
@@ -9,8 +10,10 @@
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
 #include "ui/timing.h"
+#include "ui/window_language.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPixmap>
 #include <QStringList>
 
@@ -23,6 +26,7 @@ namespace {
 
 struct Options {
     QString screenshot;
+    QString language;
     bool calculate = false;
     int benchRuns = 0;
 };
@@ -42,6 +46,10 @@ std::optional<Options> parse(const QStringList& arguments) {
         const QString& arg = arguments[i];
         if (arg == QLatin1String("--screenshot") && i + 1 < arguments.size()) {
             options.screenshot = arguments[++i];
+        } else if (arg == QLatin1String("--lang") && i + 1 < arguments.size()) {
+            options.language = arguments[++i];
+            if (!eidesign::ui::isWindowLanguage(options.language))
+                return std::nullopt;
         } else if (arg == QLatin1String("--calculate")) {
             options.calculate = true;
         } else if (arg == QLatin1String("--bench-calculate")) {
@@ -74,13 +82,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::optional<Options> options = parse(QApplication::arguments());
     if (!options) {
-        std::fputs("usage: eidesign [--screenshot FILE.png [--calculate]] "
+        std::fputs("usage: eidesign [--lang zh|en] [--screenshot FILE.png [--calculate]] "
                    "[--bench-calculate [RUNS]]\n",
                    stderr);
         return 64;
     }
     eidesign::ui::setUpApplication(app);
-    eidesign::ui::DesignWindow window;
+    const eidesign::ui::WindowTranslation translation(
+        options->language.isEmpty()
+            ? eidesign::ui::chooseWindowLanguage(QLocale::system().uiLanguages())
+            : options->language);
+    eidesign::ui::DesignWindow window(translation.coreLanguage());
 
     if (!options->screenshot.isEmpty()) {
         window.show();

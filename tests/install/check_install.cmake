@@ -22,7 +22,7 @@ if(NOT installed STREQUAL expected)
 endif()
 
 if(CHECK_CLI)
-    execute_process(COMMAND ${PREFIX}/${CLI} --secondary 24:5 --regulation 10
+    execute_process(COMMAND ${PREFIX}/${CLI} --lang en --secondary 24:5 --regulation 10
                     OUTPUT_VARIABLE out RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0 OR NOT out MATCHES "Core          EI-")
         message(FATAL_ERROR "the installed eidesign-cli did not design (${rc}):\n${out}")

@@ -9,6 +9,7 @@
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
 #include "ui/window_fields.h"
+#include "ui/window_language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,6 +128,7 @@ private:
     void type(const QString& name, const QString& text);
     void click(const QString& name);
 
+    std::unique_ptr<eidesign::ui::WindowTranslation> m_translation;
     std::unique_ptr<DesignWindow> m_window;
     std::unique_ptr<DialogWatchdog> m_dialogs;
 };
@@ -165,6 +167,8 @@ void DesignWindowTest::click(const QString& name) {
 
 void DesignWindowTest::initTestCase() {
     eidesign::ui::setUpApplication(*qApp);
+    // The window's own language, whatever the machine's locale.
+    m_translation = std::make_unique<eidesign::ui::WindowTranslation>(QStringLiteral("zh"));
 }
 
 void DesignWindowTest::init() {
