@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build, the tests and the window
-# need and is not there yet. Does nothing when everything is installed.
+# Installs from Debian's packages whatever the build, the tests, the window and
+# the fuzzer (clang with its libFuzzer and sanitizer runtimes) need and is not
+# there yet. Does nothing when everything is installed.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     libcli11-dev rapidjson-dev
     qt6-base-dev qt6-translations-l10n fonts-wqy-zenhei
     locales valgrind clang-format
+    clang libclang-rt-14-dev
 )
 
 missing=()
