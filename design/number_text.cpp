@@ -73,6 +73,7 @@ std::optional<double> parseNumber(std::string_view text) {
     if (mantissaDigits == 0)
         return std::nullopt;
     std::int64_t exponent = 0;
+    bool exponentKept = true; // false when the exponent has too many digits to keep
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
         bool negativeExponent = false;
@@ -82,9 +83,11 @@ std::optional<double> parseNumber(std::string_view text) {
         }
         std::size_t exponentDigits = 0;
         for (; p != end && isDigit(*p); ++p, ++exponentDigits) {
-            // Far beyond any double's range; the exact size no longer matters.
+            // Far beyond any double's range: left to the general reading.
             if (exponent < 100000)
                 exponent = exponent * 10 + (*p - '0');
+            else
+                exponentKept = false;
         }
         if (exponentDigits == 0)
             return std::nullopt;
@@ -96,7 +99,7 @@ std::optional<double> parseNumber(std::string_view text) {
 
     // M and the power of ten both exact: the one operation rounds the
     // decimal correctly, as the standard library would.
-    if (allDigitsInM && M <= kLargestExactWhole && fractionDigits <= 100000) {
+    if (allDigitsInM && exponentKept && M <= kLargestExactWhole && fractionDigits <= 100000) {
         const std::int64_t power = exponent - static_cast<std::int64_t>(fractionDigits);
         if (power >= -kLargestExactPower && power <= kLargestExactPower) {
             const double m = static_cast<double>(M);

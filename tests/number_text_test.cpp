@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LargestExactPower", "1e22", 1e22}, ParseCase{"InexactPower", "1e23", 1e23},
         ParseCase{"ZeroWithHugeExponent", "0e999999", 0},
         ParseCase{"LongExponent", "1e0000000000000000000000001", 10},
+        // A huge exponent must not cancel against a long fraction it was cut short for.
+        ParseCase{
+            "HugeExponentAgainstLongFraction", "0." + std::string(99990, '0') + "1e10000000", {}},
+        ParseCase{"LongFractionAndItsExponent", "0." + std::string(99990, '0') + "1e99991", 1},
         ParseCase{"LargestDouble", "1.7976931348623157e308", std::numeric_limits<double>::max()},
         ParseCase{"Subnormal", "4.9e-324", 5e-324}),
     [](const testing::TestParamInfo<ParseCase>& row) { return std::string(row.param.name); });
