@@ -124,12 +124,13 @@ namespace {
 // digits) that reads back as magnitude, found by trying k = 0, 1, 2, ...
 //
 // Why this is the shortest round-trip text: with at most 15 digits, decimals
-// one unit of the last digit apart lie further apart than two units in the
-// last place of the double, so at most one of them reads back as magnitude;
-// and that one lies within 0.12 of magnitude x 10^k, whose rounded product
-// is off by at most 0.07 more, so rounding the product finds it. The first k
-// that works has the fewest digits. D / 10^k is one correctly rounded
-// division (D and 10^k exact), so the comparison is the read-back itself.
+// one unit of the last digit apart lie more than four units in the last place
+// of the double apart, while the decimals that read back as magnitude span
+// one, so at most one of them reads back; that one lies within 0.12 of the
+// exact magnitude x 10^k, and the rounded product is off by at most 0.07
+// more, so rounding the product finds it. The first k that works has the
+// fewest digits. D / 10^k is one correctly rounded division (D and 10^k
+// exact), so the comparison is the read-back itself.
 bool shortestScaled(double magnitude, std::uint64_t& D, int& k) {
     for (int i = 0; i <= kLargestExactPower; ++i) {
         const double power = kExactPowersOfTen[i];

@@ -39,7 +39,7 @@ using namespace eidesign;
 
 namespace {
 
-void require(bool condition, const char* what, std::string_view detail = {}) {
+void require(bool condition, const char* what, std::string_view detail = "") {
     if (condition)
         return;
     std::fprintf(stderr, "calculation_fuzz: %s %.*s\n", what, static_cast<int>(detail.size()),
