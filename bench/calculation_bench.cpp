@@ -1,49 +1,86 @@
-// Cost of one Calculate run over in-memory fields, from the start-up texts
-// and with all seven secondaries in use.
+// Google Benchmark of the core: one Calculate run over in-memory fields (the
+// start-up texts, and all seven secondaries in use), number text both ways,
+// and the table lookups. For machine instructions rather than time, which a
+// busy machine does not disturb, see run_cost.sh beside this file.
 
+#include "bench/designs.h"
 #include "design/calculation.h"
 #include "design/number_text.h"
+#include "tables/selection_tables.h"
+#include "tables/wire_lookup.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <string_view>
 
 namespace {
 
 using namespace eidesign;
 
-void setSevenSecondaries(InMemoryFields& fields) {
-    const char* volts[] = {"12", "5", "6", "7.5", "8", "10"};
-    const char* amps[] = {"0.5", "0.2", "0.3", "0.4", "0.1", "0.2"};
-    for (std::size_t k = 3; k <= 8; ++k) {
-        fields.setText(kVoltageFields[k], volts[k - 3]);
-        fields.setText(kCurrentFields[k], amps[k - 3]);
-    }
-}
-
 void startupDesign(benchmark::State& state) {
-    InMemoryFields fields;
     for (auto _ : state) {
-        fields.reset();
+        InMemoryFields fields;
         benchmark::DoNotOptimize(runCalculation(fields));
     }
 }
 BENCHMARK(startupDesign);
 
 void sevenSecondaries(benchmark::State& state) {
-    InMemoryFields fields;
     for (auto _ : state) {
-        fields.reset();
-        setSevenSecondaries(fields);
+        InMemoryFields fields;
+        bench::setSevenSecondaries(fields);
         benchmark::DoNotOptimize(runCalculation(fields));
     }
 }
 BENCHMARK(sevenSecondaries);
 
-void numberText(benchmark::State& state) {
+// Texts as the fields hold them: list values, typed decimals, an exponent.
+constexpr std::array<std::string_view, 8> kTexts{"220", "0.1", "2.12",     "15",
+                                                 "0",   "7.5", "1539.584", "1.5e3"};
+
+void numberReading(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formatNumber(*parseNumber("1539.584")));
+        for (std::string_view text : kTexts)
+            benchmark::DoNotOptimize(parseNumber(text));
     }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(kTexts.size()));
 }
-BENCHMARK(numberText);
+BENCHMARK(numberReading);
+
+// Values as a run writes them, and one that needs the 15-digit rounding.
+constexpr std::array<double, 8> kValues{0.9, 35, 11.5, 0.066, 5500, 1.27, 0.07, 0.1 + 0.2};
+
+void numberWriting(benchmark::State& state) {
+    for (auto _ : state) {
+        for (double value : kValues)
+            benchmark::DoNotOptimize(NumberText(value));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));
+}
+BENCHMARK(numberWriting);
+
+void coreSelection(benchmark::State& state) {
+    constexpr std::array<std::pair<double, double>, 4> kDemands{
+        {{15, 0.9}, {15, 15.5}, {10, 120}, {30, 480}}};
+    for (auto _ : state) {
+        for (const auto& [E5, P2] : kDemands)
+            benchmark::DoNotOptimize(findSelectionRow(E5, P2));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(kDemands.size()));
+}
+BENCHMARK(coreSelection);
+
+void wireLookups(benchmark::State& state) {
+    constexpr std::array<double, 4> kPitches{0.08, 0.33, 0.9, 2.3};
+    for (auto _ : state) {
+        WireLookupState wires;
+        for (double p : kPitches)
+            benchmark::DoNotOptimize(outerDiameterOf(selectStandardWire(p, wires), wires));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(kPitches.size()));
+}
+BENCHMARK(wireLookups);
 
 } // namespace
 

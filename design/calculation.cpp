@@ -16,7 +16,7 @@ namespace eidesign {
 std::optional<RunStop> writeNumber(FormFields& fields, Field field, double value, int winding) {
     if (!std::isfinite(value))
         return RunStop{StopReason::OutOfRange, field, winding, {}, 0};
-    fields.setText(field, formatNumber(value));
+    fields.setText(field, NumberText(value).view());
     return std::nullopt;
 }
 

@@ -26,10 +26,10 @@ std::variant<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& f
         const QuestionChoice& picked = *value == 48 ? kQuestionChoice48 : kQuestionChoice57;
         choice = CoreChoice{picked.EI, picked.H, kQuestionRowPmax, std::nullopt};
     }
-    fields.setText(Field::TxtEI, formatNumber(choice.EI));
-    fields.setText(Field::txtH, formatNumber(choice.H));
+    fields.setText(Field::TxtEI, NumberText(choice.EI).view());
+    fields.setText(Field::txtH, NumberText(choice.H).view());
     if (choice.Bshown)
-        fields.setText(Field::txtB, formatNumber(*choice.Bshown));
+        fields.setText(Field::txtB, NumberText(*choice.Bshown).view());
     return choice;
 }
 

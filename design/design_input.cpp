@@ -2,22 +2,26 @@
 
 #include "design/number_text.h"
 
+#include <utility>
+
 namespace eidesign {
 
-bool DesignInput::isInput(Field field) {
-    // The input fields are declared first, from cboU1 to txtd90.
-    return indexOf(field) <= indexOf(Field::txtd90);
+namespace {
+
+// Each text constructed in place from the copy that text() returns.
+template <std::size_t... I>
+std::array<std::string, DesignInput::kCount> inputTexts(const FormFields& fields,
+                                                        std::index_sequence<I...>) {
+    return {fields.text(kAllFields[I])...};
 }
 
-DesignInput::DesignInput(const FormFields& fields) {
-    for (Field field : kAllFields) {
-        if (isInput(field))
-            m_texts[indexOf(field)] = fields.text(field);
-    }
-}
+} // namespace
+
+DesignInput::DesignInput(const FormFields& fields)
+    : m_texts(inputTexts(fields, std::make_index_sequence<kCount>())) {}
 
 std::optional<double> DesignInput::number(Field field) const {
-    const std::size_t i = indexOf(field);
+    const std::size_t i = slot(field);
     if (!m_converted[i]) {
         m_numbers[i] = parseNumber(m_texts[i]);
         m_converted[i] = true;

@@ -6,6 +6,7 @@
 #include "design/windings.h"
 
 #include <array>
+#include <cassert>
 #include <optional>
 #include <string>
 
@@ -15,21 +16,30 @@ namespace eidesign {
 /// to a number only when a step first uses it, so an unused field never stops a run.
 class DesignInput {
 public:
+    /// Number of input fields: they are declared first, from cboU1 to txtd90.
+    static constexpr std::size_t kCount = indexOf(Field::txtd90) + 1;
+
     /// Takes the text of every input field.
     explicit DesignInput(const FormFields& fields);
 
-    /// The text as read at the start of the run.
-    const std::string& text(Field field) const { return m_texts[indexOf(field)]; }
-    /// The value of the text, converted at first use; nothing if it spells no number.
+    /// The text of an input field as read at the start of the run.
+    const std::string& text(Field field) const { return m_texts[slot(field)]; }
+    /// The value of an input field's text, converted at first use; nothing if it spells no
+    /// number.
     std::optional<double> number(Field field) const;
 
     /// Whether a run reads this field into its inputs.
-    static bool isInput(Field field);
+    static constexpr bool isInput(Field field) { return indexOf(field) < kCount; }
 
 private:
-    std::array<std::string, kFieldCount> m_texts;
-    mutable std::array<std::optional<double>, kFieldCount> m_numbers;
-    mutable std::array<bool, kFieldCount> m_converted{};
+    static std::size_t slot(Field field) {
+        assert(isInput(field));
+        return indexOf(field);
+    }
+
+    std::array<std::string, kCount> m_texts;
+    mutable std::array<std::optional<double>, kCount> m_numbers;
+    mutable std::array<bool, kCount> m_converted{};
 };
 
 /// Puts the value of an input field into out, or returns a NotANumber stop naming it.

@@ -11,12 +11,6 @@ constexpr std::array<std::string_view, kFieldCount> kNames{{
 #undef EIDESIGN_FIELD_NAME
 }};
 
-constexpr std::array<std::string_view, kFieldCount> kStartupTexts{{
-#define EIDESIGN_FIELD_STARTUP(name, startup) startup,
-    EIDESIGN_FIELDS(EIDESIGN_FIELD_STARTUP)
-#undef EIDESIGN_FIELD_STARTUP
-}};
-
 // Field names by an open-addressed hash table: the command line looks up a
 // name for every field a batch line sets, and comparing with the 53 names one
 // by one costs more than parsing the rest of the line.
@@ -61,10 +55,6 @@ private:
 
 std::string_view controlName(Field field) {
     return kNames[indexOf(field)];
-}
-
-std::string_view startupText(Field field) {
-    return kStartupTexts[indexOf(field)];
 }
 
 std::optional<Field> fieldByName(std::string_view name) {

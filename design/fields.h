@@ -99,7 +99,14 @@ constexpr std::size_t indexOf(Field field) {
 std::string_view controlName(Field field);
 
 /// The text a field shows when the window opens.
-std::string_view startupText(Field field);
+constexpr std::string_view startupText(Field field) {
+    constexpr std::array<std::string_view, kFieldCount> texts{{
+#define EIDESIGN_FIELD_STARTUP(name, startup) startup,
+        EIDESIGN_FIELDS(EIDESIGN_FIELD_STARTUP)
+#undef EIDESIGN_FIELD_STARTUP
+    }};
+    return texts[indexOf(field)];
+}
 
 /// The field with this control name (exact spelling), if there is one.
 std::optional<Field> fieldByName(std::string_view name);

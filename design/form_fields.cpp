@@ -1,10 +1,22 @@
 #include "design/form_fields.h"
 
-namespace eidesign {
+#include <utility>
 
-InMemoryFields::InMemoryFields() {
-    reset();
+namespace eidesign {
+namespace {
+
+// Each text constructed in place from its start-up text, rather than
+// constructed empty and assigned: a fresh form is part of what a command-line
+// session or a soak run pays for every design.
+template <std::size_t... I>
+std::array<std::string, kFieldCount> startupTexts(std::index_sequence<I...>) {
+    return {std::string(startupText(kAllFields[I]))...};
 }
+
+} // namespace
+
+InMemoryFields::InMemoryFields()
+    : m_texts(startupTexts(std::make_index_sequence<kFieldCount>())) {}
 
 std::string InMemoryFields::text(Field field) const {
     return m_texts[indexOf(field)];

@@ -4,6 +4,7 @@
 // toolkit sets the C locale from the environment, after which strtod and
 // printf would read and write "0,1".
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,22 @@ namespace eidesign {
 /// Reads a decimal number with "." as the point: blanks around, sign, fraction, exponent.
 /// Nothing for the empty text, a decimal comma, group separators, inf, nan, hex, overflow.
 std::optional<double> parseNumber(std::string_view text);
+
+/// The text formatNumber writes, held in place rather than on the heap.
+class NumberText {
+public:
+    /// Writes value as formatNumber does.
+    explicit NumberText(double value);
+
+    /// The text.
+    std::string_view view() const { return {m_text, m_size}; }
+
+private:
+    // A sign, "0." and 323 zeros before the digits of the smallest subnormal,
+    // or a sign and the 309 integer digits of the largest double.
+    char m_text[360];
+    std::size_t m_size = 0;
+};
 
 /// Writes a finite value with at most 15 significant digits, plain decimal, no exponent,
 /// trailing zeros and point dropped, "0" for minus zero. Non-finite values give "".

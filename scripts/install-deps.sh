@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build, the tests and the window
-# need and is not there yet. Does nothing when everything is installed.
+# Installs from Debian's packages whatever the build, the tests, the window and
+# the fuzzer (clang with its libFuzzer and sanitizer runtimes) need and is not
+# there yet. Does nothing when everything is installed.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools  # Qt6LinguistTools for CMake; lupdate, lrelease
     dpkg-dev desktop-file-utils appstream lintian
     locales valgrind clang-format
+    clang libclang-rt-14-dev
 )
 
 missing=()

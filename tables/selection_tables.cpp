@@ -1,5 +1,7 @@
 #include "tables/selection_tables.h"
 
+#include <algorithm>
+
 namespace eidesign {
 
 std::span<const SelectionRow> selectionTable(RegulationClass regulationClass) {
@@ -49,14 +51,33 @@ RegulationClass regulationClassFor(double E5) {
     return RegulationClass::Percent10;
 }
 
+namespace {
+
+template <std::size_t N>
+constexpr bool boundsRiseStrictly(const std::array<SelectionRow, N>& rows) {
+    for (std::size_t i = 1; i < N; ++i) {
+        if (!(rows[i - 1].bound < rows[i].bound))
+            return false;
+    }
+    return true;
+}
+
+// With rising bounds the rows that take P2 are the last ones of a table, and
+// the first of them is found by bisection.
+static_assert(boundsRiseStrictly(Table10) && boundsRiseStrictly(Table15) &&
+              boundsRiseStrictly(Table20) && boundsRiseStrictly(Table25) &&
+              boundsRiseStrictly(Table30));
+
+} // namespace
+
 std::optional<SelectionMatch> findSelectionRow(double E5, double P2) {
     std::optional<RegulationClass> table = regulationClassFor(E5);
     while (table) {
         const std::span<const SelectionRow> rows = selectionTable(*table);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (P2 <= rows[i].bound)
-                return SelectionMatch{*table, static_cast<int>(i) + 1, &rows[i]};
-        }
+        const auto row = std::partition_point(
+            rows.begin(), rows.end(), [P2](const SelectionRow& r) { return !(P2 <= r.bound); });
+        if (row != rows.end())
+            return SelectionMatch{*table, static_cast<int>(row - rows.begin()) + 1, &*row};
         table = continuationOf(*table);
     }
     return std::nullopt;

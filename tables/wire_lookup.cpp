@@ -3,25 +3,58 @@
 #include "tables/outer_diameter.h"
 #include "tables/standard_wire.h"
 
+#include <algorithm>
+
 namespace eidesign {
+namespace {
+
+// A row admits p when p is above its threshold (at or above, for most rows).
+bool admits(const StandardWireRow& row, double p) {
+    return row.comparison == WireComparison::Greater ? p > row.threshold : p >= row.threshold;
+}
+
+constexpr bool thresholdsRiseStrictly() {
+    for (std::size_t i = 1; i < StandardWireTable.size(); ++i) {
+        if (!(StandardWireTable[i - 1].threshold < StandardWireTable[i].threshold))
+            return false;
+    }
+    return true;
+}
+
+constexpr bool boundsRise() {
+    for (std::size_t i = 1; i < OuterDiameterTable.size(); ++i) {
+        if (!(OuterDiameterTable[i - 1].bound <= OuterDiameterTable[i].bound))
+            return false;
+    }
+    return true;
+}
+
+// With strictly rising thresholds every row above an admitting row admits p
+// too, whichever its comparison: the admitting rows are the first ones, and
+// the last of them is found by bisection instead of a scan of all 97.
+static_assert(thresholdsRiseStrictly());
+// With rising bounds the rows that accept d are the last ones, and the first
+// of them is found by bisection.
+static_assert(boundsRise());
+
+} // namespace
 
 double selectStandardWire(double p, WireLookupState& state) {
-    for (const StandardWireRow& row : StandardWireTable) {
-        const bool admits =
-            row.comparison == WireComparison::Greater ? p > row.threshold : p >= row.threshold;
-        if (admits)
-            state.standardDiameter = row.size;
-    }
+    const auto pastLast =
+        std::partition_point(StandardWireTable.begin(), StandardWireTable.end(),
+                             [p](const StandardWireRow& row) { return admits(row, p); });
+    if (pastLast != StandardWireTable.begin())
+        state.standardDiameter = std::prev(pastLast)->size;
     return state.standardDiameter;
 }
 
 double outerDiameterOf(double d, WireLookupState& state) {
-    for (const OuterDiameterRow& row : OuterDiameterTable) {
-        if (d <= row.bound) {
-            state.outerDiameter = row.outer;
-            state.standardDiameter = row.nominal;
-            break;
-        }
+    const auto row = std::partition_point(
+        OuterDiameterTable.begin(), OuterDiameterTable.end(),
+        [d](const OuterDiameterRow& candidate) { return !(d <= candidate.bound); });
+    if (row != OuterDiameterTable.end()) {
+        state.outerDiameter = row->outer;
+        state.standardDiameter = row->nominal;
     }
     return state.outerDiameter;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -148,6 +150,47 @@ TEST(SelectionTables, BoundsRiseStrictly) {
         const auto rows = selectionTable(c);
         for (std::size_t i = 1; i < rows.size(); ++i)
             EXPECT_LT(rows[i - 1].bound, rows[i].bound) << static_cast<int>(c) << " row " << i;
+    }
+}
+
+// The lookup bisects; it must land where a scan from the top of each table
+// along the chain lands, at every bound, a hair either side of it, and for
+// powers that compare with nothing (NaN).
+TEST(SelectionTables, LookupLandsWhereAScanFromTheTopLands) {
+    auto scan = [](double E5, double P2) -> std::optional<SelectionMatch> {
+        for (std::optional<RegulationClass> c = regulationClassFor(E5); c; c = continuationOf(*c)) {
+            const auto rows = selectionTable(*c);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (P2 <= rows[i].bound)
+                    return SelectionMatch{*c, static_cast<int>(i) + 1, &rows[i]};
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<double> powers = {-1,
+                                  0,
+                                  1e9,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::nan("")};
+    for (double E5 : {10.0, 15.0, 20.0, 25.0, 30.0}) {
+        for (const SelectionRow& row : selectionTable(regulationClassFor(E5))) {
+            powers.push_back(row.bound);
+            powers.push_back(std::nextafter(row.bound, 0.0));
+            powers.push_back(std::nextafter(row.bound, 1e9));
+        }
+    }
+    for (double E5 : {10.0, 15.0, 20.0, 25.0, 30.0}) {
+        for (double P2 : powers) {
+            const std::optional<SelectionMatch> expected = scan(E5, P2);
+            const std::optional<SelectionMatch> found = findSelectionRow(E5, P2);
+            ASSERT_EQ(found.has_value(), expected.has_value()) << "E5 " << E5 << " P2 " << P2;
+            if (expected) {
+                EXPECT_EQ(found->table, expected->table) << "E5 " << E5 << " P2 " << P2;
+                EXPECT_EQ(found->rowNumber, expected->rowNumber) << "E5 " << E5 << " P2 " << P2;
+                EXPECT_EQ(found->row, expected->row) << "E5 " << E5 << " P2 " << P2;
+            }
+        }
     }
 }
 

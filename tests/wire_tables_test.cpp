@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace eidesign {
 namespace {
@@ -81,6 +83,53 @@ TEST(WireTables, RowsRiseStrictly) {
         EXPECT_LT(OuterDiameterTable[i - 1].bound, OuterDiameterTable[i].bound) << i;
         EXPECT_LT(OuterDiameterTable[i - 1].nominal, OuterDiameterTable[i].nominal) << i;
         EXPECT_LT(OuterDiameterTable[i - 1].outer, OuterDiameterTable[i].outer) << i;
+    }
+}
+
+// Both lookups bisect; they must give what a scan of every row from the top
+// gives, at every threshold and bound, a hair either side of it, and for
+// values that compare with nothing (NaN), from a fresh state and from one a
+// run has already set.
+TEST(WireTables, LookupsGiveWhatAScanFromTheTopGives) {
+    auto scanStandard = [](double p, WireLookupState& state) {
+        for (const StandardWireRow& row : StandardWireTable) {
+            if (row.comparison == WireComparison::Greater ? p > row.threshold : p >= row.threshold)
+                state.standardDiameter = row.size;
+        }
+        return state.standardDiameter;
+    };
+    auto scanOuter = [](double d, WireLookupState& state) {
+        for (const OuterDiameterRow& row : OuterDiameterTable) {
+            if (d <= row.bound) {
+                state.outerDiameter = row.outer;
+                state.standardDiameter = row.nominal;
+                break;
+            }
+        }
+        return state.outerDiameter;
+    };
+    std::vector<double> values = {-1,
+                                  0,
+                                  40,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::nan("")};
+    for (const StandardWireRow& row : StandardWireTable)
+        values.insert(values.end(),
+                      {row.threshold, justBelow(row.threshold), justAbove(row.threshold)});
+    for (const OuterDiameterRow& row : OuterDiameterTable)
+        values.insert(values.end(), {row.bound, justBelow(row.bound), justAbove(row.bound)});
+    const WireLookupState set{0.3, 0.334};
+    for (const WireLookupState& start : {WireLookupState{}, set}) {
+        for (double x : values) {
+            WireLookupState expected = start;
+            WireLookupState found = start;
+            EXPECT_EQ(selectStandardWire(x, found), scanStandard(x, expected)) << "p " << x;
+            EXPECT_EQ(found.standardDiameter, expected.standardDiameter) << "p " << x;
+            EXPECT_EQ(outerDiameterOf(x, found), scanOuter(x, expected)) << "d " << x;
+            EXPECT_EQ(found.standardDiameter, expected.standardDiameter) << "d " << x;
+            EXPECT_EQ(found.outerDiameter, expected.outerDiameter) << "d " << x;
+        }
     }
 }
 
