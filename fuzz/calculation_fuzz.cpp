@@ -47,16 +47,6 @@ void require(bool condition, const char* what, std::string_view detail = "") {
     std::abort();
 }
 
-// The fields a run writes: the design's results, and S1's actual regulation.
-constexpr Field kResultFields[] = {
-    Field::txtP2,  Field::TxtEI,  Field::txtH,   Field::txtB,   Field::txtG11, Field::TextN1,
-    Field::txtW1,  Field::txtNpp, Field::txtd10, Field::txtJ1,  Field::txtNaa, Field::txtd20,
-    Field::txtJ2,  Field::txtNbb, Field::txtNcc, Field::txtNdd, Field::txtNee, Field::txtNff,
-    Field::txtNgg, Field::txtd30, Field::txtd40, Field::txtd50, Field::txtd60, Field::txtd80,
-    Field::txtd90, Field::TextN2, Field::TexTN3, Field::TextN4, Field::TextN5, Field::TexTN6,
-    Field::TextN7, Field::TextN8, Field::txtU21,
-};
-
 // The turns fields a completed run has all written.
 constexpr Field kSecondaryTurnsFields[] = {Field::TextN2, Field::TexTN3, Field::TextN4,
                                            Field::TextN5, Field::TexTN6, Field::TextN7,
@@ -67,8 +57,8 @@ constexpr Field kEchoedFields[] = {Field::txtW1,  Field::txtd10, Field::txtd20,
                                    Field::txtd30, Field::txtd40, Field::txtd50,
                                    Field::txtd60, Field::txtd80, Field::txtd90};
 
-template <std::size_t N>
-bool isOneOf(Field field, const Field (&fields)[N]) {
+template <typename Fields>
+bool isOneOf(Field field, const Fields& fields) {
     for (Field f : fields) {
         if (f == field)
             return true;
@@ -136,7 +126,7 @@ void calculate(InMemoryFields& fields, std::deque<std::string>& answers, std::st
     for (const auto& [field, text] : watched.writes) {
         require(indexOf(field) < kFieldCount, "wrote a field that does not exist");
         const std::string_view name = controlName(field);
-        require(isOneOf(field, kResultFields), "wrote a field that is no result:", name);
+        require(isOneOf(field, kDesignResult), "wrote a field that is no result:", name);
         written[indexOf(field)] = true;
         if (field == Field::txtU21) {
             require(text.empty() || isPercentText(text), "txtU21 is no regulation text:", text);

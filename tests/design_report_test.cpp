@@ -10,12 +10,6 @@
 namespace eidesign {
 namespace {
 
-const Texts kSevenSecondaries = {
-    {Field::cboU3, "12"}, {Field::cboI3, "0.5"},  {Field::cboU4, "5"},   {Field::cboI4, "0.2"},
-    {Field::cboU5, "6"},  {Field::cboI5, "0.3"},  {Field::cboU6, "7.5"}, {Field::cboI6, "0.4"},
-    {Field::cboU7, "8"},  {Field::cboI11, "0.1"}, {Field::cboU8, "10"},  {Field::cboI12, "0.2"},
-};
-
 DesignReport reportOf(const Texts& set) {
     RecordingFields fields(set);
     DesignReport report;

@@ -15,6 +15,13 @@ namespace eidesign {
 /// Field texts to set before a run.
 using Texts = std::vector<std::pair<Field, std::string>>;
 
+/// The third worked design: the start-up texts with S2 to S7 in use as well.
+inline const Texts kSevenSecondaries = {
+    {Field::cboU3, "12"}, {Field::cboI3, "0.5"},  {Field::cboU4, "5"},   {Field::cboI4, "0.2"},
+    {Field::cboU5, "6"},  {Field::cboI5, "0.3"},  {Field::cboU6, "7.5"}, {Field::cboI6, "0.4"},
+    {Field::cboU7, "8"},  {Field::cboI11, "0.1"}, {Field::cboU8, "10"},  {Field::cboI12, "0.2"},
+};
+
 /// In-memory fields that record every write and every question, in order, and
 /// answer the core question from a list (none left: a cancelled prompt).
 class RecordingFields : public FormFields {
