@@ -14,16 +14,8 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$repo/build}
 goal=80000
 
-command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
-if [[ "$type" != Release ]]; then
-    echo "$build is a '$type' build; the figure is defined for Release" >&2
-    exit 1
-fi
-cmake --build "$build" --target eidesign-cli -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+source "$repo/bench/release_target.sh"
+release_target "$build" eidesign-cli
 cli="$build/bin/eidesign-cli"
 
 work=$(mktemp -d)

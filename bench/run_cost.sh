@@ -13,16 +13,8 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$repo/build}
 n=${N:-1000}
 
-command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
-if [[ "$type" != Release ]]; then
-    echo "$build is a '$type' build; the figure is defined for Release" >&2
-    exit 1
-fi
-cmake --build "$build" --target eidesign-run-cost -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+source "$repo/bench/release_target.sh"
+release_target "$build" eidesign-run-cost
 program="$build/bin/eidesign-run-cost"
 
 # Instructions of eidesign-run-cost $1 $2.

@@ -5,12 +5,12 @@
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/json_output.h"
-#include "cli/recording_fields.h"
 #include "cli/report.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "design/design_report.h"
 #include "design/language.h"
+#include "design/write_tracker.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -113,7 +113,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         return line;
     });
 
-    RecordingFields recorded(fields);
+    WriteTracker recorded(fields);
     const RunOutcome outcome = runCalculation(recorded);
     std::string reason;
     if (outcome.stop) {

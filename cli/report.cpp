@@ -4,7 +4,6 @@
 #include "design/windings.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +11,8 @@ namespace eidesign::cli {
 namespace {
 
 constexpr std::string_view kNotWritten = "-";
+// The computed primary current has no field of its own and would otherwise show fifteen digits.
+constexpr int kCurrentDigits = 4;
 
 // The terminal's wide characters: CJK ideographs, kana, hangul and the
 // full-width forms take two columns.
@@ -45,15 +46,6 @@ std::size_t width(std::string_view text) {
 
 void pad(std::string& out, std::size_t count) {
     out.append(count, ' ');
-}
-
-// Four significant digits: the computed primary current has no field of its
-// own and would otherwise show fifteen.
-std::string roundedForDisplay(double value) {
-    if (value == 0 || !std::isfinite(value))
-        return formatNumber(value);
-    const double scale = std::pow(10.0, 3 - std::floor(std::log10(std::fabs(value))));
-    return formatNumber(std::round(value * scale) / scale);
 }
 
 using Row = std::array<std::string, 7>;
@@ -94,7 +86,7 @@ const Labels& labelsFor(Language language) {
 
 } // namespace
 
-std::string formatReport(const InMemoryFields& fields, const RecordingFields& run,
+std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
                          const RunOutcome& outcome, Language language) {
     const Labels& labels = labelsFor(language);
     const auto shown = [&](Field field) {
@@ -124,7 +116,7 @@ std::string formatReport(const InMemoryFields& fields, const RecordingFields& ru
         line(labels.fluxDensity, fields.view(Field::txtB), "T");
     line(labels.coreWeight, shown(Field::txtG11), "kg");
     // Every run empties the actual regulation; only a completed run fills it.
-    if (!fields.view(Field::txtU21).empty())
+    if (run.filled(Field::txtU21))
         line(labels.regulation, fields.view(Field::txtU21), labels.regulationBasis);
     out += '\n';
 
@@ -141,7 +133,7 @@ std::string formatReport(const InMemoryFields& fields, const RecordingFields& ru
         row[0] = kWindingNames[i];
         row[1] = voltage;
         if (k == kPrimary)
-            row[2] = outcome.completed() ? roundedForDisplay(outcome.values.I1)
+            row[2] = outcome.completed() ? formatSignificant(outcome.values.I1, kCurrentDigits)
                                          : std::string(kNotWritten);
         else
             row[2] = fields.view(kCurrentFields[i]);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/recording_fields.h"
 #include "design/calculation.h"
 #include "design/outcome.h"
+#include "design/write_tracker.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace eidesign::cli {
 
 /// The readable design in `language`: power, core, weight and one aligned row per
 /// winding in use. A value the run did not write shows as "-".
-std::string formatReport(const InMemoryFields& fields, const RecordingFields& run,
+std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
                          const RunOutcome& outcome, Language language);
 
 } // namespace eidesign::cli

@@ -5,7 +5,6 @@
 #include "design/windings.h"
 #include "tables/wire_lookup.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -186,29 +185,16 @@ void appendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-// Figures without a field of their own, with a fixed number of decimals;
-// to_chars keeps them the same under every locale.
+// Figures without a field of their own, with a fixed number of decimals.
 std::string fixed(double value, int decimals) {
-    if (!std::isfinite(value))
-        return std::string(kNoValue);
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc{})
-        return std::string(kNoValue);
-    return {buffer, end};
+    std::string text = formatFixed(value, decimals);
+    return text.empty() ? std::string(kNoValue) : text;
 }
 
-// A computed current: four significant digits, whatever its size.
+// A computed current: four significant digits, as the command line shows it.
 std::string significant(double value) {
-    if (!std::isfinite(value))
-        return std::string(kNoValue);
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
-    if (error != std::errc{})
-        return std::string(kNoValue);
-    return {buffer, end};
+    std::string text = formatSignificant(value, 4);
+    return text.empty() ? std::string(kNoValue) : text;
 }
 
 std::string withUnit(std::string value, std::string_view unit) {

@@ -268,4 +268,23 @@ std::string formatNumber(double value) {
     return std::string(NumberText(value).view());
 }
 
+std::string formatFixed(double value, int decimals) {
+    if (!std::isfinite(value))
+        return {};
+    // The 309 integer digits of the largest double, a sign, a point and the decimals.
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc{})
+        return {};
+    return {buffer, end};
+}
+
+std::string formatSignificant(double value, int digits) {
+    if (value == 0 || !std::isfinite(value))
+        return formatNumber(value);
+    const double scale = std::pow(10.0, digits - 1 - std::floor(std::log10(std::fabs(value))));
+    return formatNumber(std::round(value * scale) / scale);
+}
+
 } // namespace eidesign

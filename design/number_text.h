@@ -35,4 +35,12 @@ private:
 /// trailing zeros and point dropped, "0" for minus zero. Non-finite values give "".
 std::string formatNumber(double value);
 
+/// Writes a finite value with exactly `decimals` decimals, rounded as the binary value lies
+/// ("1.70"); "" for non-finite values.
+std::string formatFixed(double value, int decimals);
+
+/// Rounds a finite value to `digits` significant digits and writes it as formatNumber does,
+/// for figures that have no field of their own; "" for non-finite values.
+std::string formatSignificant(double value, int digits);
+
 } // namespace eidesign

@@ -1,8 +1,6 @@
 #include "design/regulation.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
+#include "design/number_text.h"
 
 namespace eidesign {
 
@@ -13,16 +11,9 @@ double actualRegulation(double U1, double N1, double Uk, double Nk) {
 }
 
 std::string formatRegulation(double percent) {
-    if (!std::isfinite(percent))
-        return {};
-    // to_chars rounds the binary value itself, so the text is the same under
-    // every locale and on every machine.
-    std::array<char, 400> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
-                                      std::chars_format::fixed, 1);
-    if (error != std::errc{})
-        return {};
-    std::string text(buffer.data(), end);
+    std::string text = formatFixed(percent, 1);
+    if (text.empty())
+        return text;
     // A small negative figure that rounds to nothing reads "0.0%", not "-0.0%".
     if (text == "-0.0")
         text = "0.0";

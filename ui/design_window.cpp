@@ -2,6 +2,7 @@
 
 #include "design/calculation.h"
 #include "design/outcome.h"
+#include "design/write_tracker.h"
 #include "ui/caption.h"
 #include "ui/form_layout.h"
 #include "ui/window_fonts.h"
@@ -175,8 +176,8 @@ void DesignWindow::createButtons() {
 void DesignWindow::calculate() {
     unmarkAll();
     FieldTexts entered = readFieldTexts(m_fields);
-    m_fields.forgetWrites();
-    const RunOutcome outcome = runCalculation(m_fields);
+    WriteTracker run(m_fields);
+    const RunOutcome outcome = runCalculation(run);
     if (outcome.completed()) {
         m_lastReport = DesignReport{std::move(entered), readFieldTexts(m_fields), outcome.values};
         return;
@@ -185,8 +186,7 @@ void DesignWindow::calculate() {
     if (!isVisible())
         return;
     for (Field field : kDesignResult) {
-        // Every run empties the regulation first; only a completed run reaches it.
-        if (field == Field::txtU21 || !m_fields.written(field))
+        if (!run.filled(field))
             markUnreached(field);
     }
     // A cancelled question is the user's own choice: no box for it.

@@ -48,7 +48,6 @@ std::string WindowFields::text(Field field) const {
 }
 
 void WindowFields::setText(Field field, std::string_view text) {
-    m_written.set(indexOf(field));
     QLineEdit* edit = m_edits[indexOf(field)];
     edit->setText(toQString(text));
     // Show a number from its first digit when the box is too narrow for it.

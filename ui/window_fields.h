@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +31,6 @@ public:
 
     /// The widget that holds `field`.
     QLineEdit& edit(Field field) const { return *m_edits[indexOf(field)]; }
-    /// Forgets which fields were written; a run starts with none.
-    void forgetWrites() { m_written.reset(); }
-    /// Whether the field was written since forgetWrites.
-    bool written(Field field) const { return m_written.test(indexOf(field)); }
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
@@ -45,7 +40,6 @@ public:
 private:
     QWidget& m_window;
     std::array<QLineEdit*, kFieldCount> m_edits{};
-    std::bitset<kFieldCount> m_written;
 };
 
 } // namespace eidesign::ui
