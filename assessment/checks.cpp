@@ -126,7 +126,6 @@ Assessment assessDesign(const DesignValues& values) {
             check.result = CheckResult::Fail;
         assessment.checks.push_back(check);
     }
-    assessment.estimates = estimateDesign(values);
     return assessment;
 }
 

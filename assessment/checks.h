@@ -5,7 +5,6 @@
 // regulation), so that the colour of a box and the verdict always agree with
 // the digits a user reads.
 
-#include "assessment/estimates.h"
 #include "assessment/winding_fill.h"
 #include "design/calculation.h"
 
@@ -52,7 +51,6 @@ struct Check {
 struct Assessment {
     SlotFill fill;
     std::vector<Check> checks; ///< in the order of CheckKind; regulation only when S1 has one
-    std::optional<Estimates> estimates; ///< behaviour in service; flagged, never judged
 };
 
 /// A fill above this is tight, and from it on it does not fit at all.

@@ -1,5 +1,6 @@
 #include "assessment/estimates.h"
 
+#include "assessment/bracketed_root.h"
 #include "assessment/winding_fill.h"
 #include "design/number_text.h"
 #include "tables/core_loss.h"
@@ -11,8 +12,10 @@
 namespace eidesign {
 namespace {
 
-// Halving (0, U1] this often leaves E within 2^-64 of the supply of its root.
-constexpr int kBisections = 64;
+// The step, relative to the root, at which a root search stops: far below the
+// six significant digits the estimates are shown with, and a few steps of a
+// search that converges superlinearly.
+constexpr double kRootTolerance = 1e-14;
 // A rise no transformer reaches without burning, K: the search for the warm
 // state gives up there rather than report a figure of no use.
 constexpr double kRunaway = 1 << 16;
@@ -45,25 +48,22 @@ struct Primary {
 
     // The EMF left across the turns when the primary carries Iload in phase
     // (besides its core-loss and magnetising currents) through R1: the root of
-    // (E + Ip R1)^2 + (Im R1)^2 = U1^2, which rises with E.
-    std::optional<OperatingPoint> solve(double Iload, double R1) const {
-        const auto excess = [&](const OperatingPoint& p) {
+    // (E + Ip R1)^2 + (Im R1)^2 = U1^2, which rises with E. At E = U1 the in-phase
+    // term alone is U1 + Ip R1 >= U1, so the root lies in [0, U1].
+    // `guess` is where the search starts: the EMF of a nearby state, or NaN for none.
+    std::optional<OperatingPoint> solve(double Iload, double R1, double guess = NAN) const {
+        const auto excess = [&](double E) {
+            const OperatingPoint p = at(E, Iload);
             const double inPhase = p.E + p.Ip * R1;
             const double quadrature = p.Im * R1;
             return inPhase * inPhase + quadrature * quadrature - U1 * U1;
         };
-        if (!(excess(at(0, Iload)) < 0))
+        const double atZero = excess(0);
+        if (!(atZero < 0))
             return std::nullopt;
-        double low = 0;
-        double high = U1;
-        for (int i = 0; i < kBisections; ++i) {
-            const double middle = low + (high - low) / 2;
-            if (excess(at(middle, Iload)) < 0)
-                low = middle;
-            else
-                high = middle;
-        }
-        return at(low, Iload);
+        const double E =
+            findRoot(excess, {0, atZero}, {U1, excess(U1)}, guess, kRootTolerance);
+        return at(E, Iload);
     }
 };
 
@@ -119,7 +119,8 @@ double coolingSurface(const CoreData& core, double H) {
 }
 
 double specificCoreLoss(double B) {
-    const double a = std::log(kCoreSteel.P15 / kCoreSteel.P10) / std::log(1.5);
+    // The exponent is the grade's own, worked out once.
+    static const double a = std::log(kCoreSteel.P15 / kCoreSteel.P10) / std::log(1.5);
     return kPunchedEIBuildingFactor * (kCoreSteel.P15 * std::pow(B / 1.5, a));
 }
 
@@ -174,7 +175,7 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
     // where the rise that the losses at a copper temperature give is that
     // temperature's own. A fixed number of passes of loss -> rise -> loss does not
     // settle on a hot design (each pass there cuts the change by as little as
-    // 0.4, or swings), so the rise is bisected instead.
+    // 0.4, or swings), so the crossing is searched for within a bracket instead.
     struct Warm {
         OperatingPoint load;
         double factor = 1; // resistance over its 20 degrees C value
@@ -182,13 +183,17 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
         double copperLoss = 0;
         double rise = 0; // what the losses at the assumed rise give, K
     };
+    // Each state starts its search for E from the last one's: the rise moves E little.
+    double lastE = NAN;
     const auto fullLoadAt = [&](double rise) -> std::optional<Warm> {
         Warm state;
         state.factor =
             1 + kCopperTemperatureCoefficient * ((kAmbient + rise) - kResistanceTemperature);
-        const std::optional<OperatingPoint> point = iron.solve(Iload, primary.R * state.factor);
+        const std::optional<OperatingPoint> point =
+            iron.solve(Iload, primary.R * state.factor, lastE);
         if (!point)
             return std::nullopt;
+        lastE = point->E;
         state.load = *point;
         state.I1 = std::sqrt(point->Ip * point->Ip + point->Im * point->Im);
         double copper = state.I1 * state.I1 * (primary.R * state.factor);
@@ -201,31 +206,52 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
         state.rise = temperatureRise(point->coreLoss + copper, e.surface);
         return state;
     };
-    // The losses grow with the rise more slowly than the rise itself in the end,
-    // so doubling finds a rise hotter than its losses make it; a design whose
-    // primary fails first, or that is not settled below kRunaway, runs away.
-    double cool = 0;
-    double hot = 1;
-    for (;;) {
-        const std::optional<Warm> state = fullLoadAt(hot);
-        if (!state || !(hot < kRunaway))
-            return std::nullopt;
-        if (!(state->rise > hot))
-            break;
-        cool = hot;
-        hot = 2 * hot;
+    // The warm state is where T - rise(T) crosses zero. It is below zero at
+    // T = 0, and the losses grow with the rise more slowly than the rise itself,
+    // so it crosses once. The first guess is the rise the cold losses give; a
+    // secant through the last two guesses then overshoots the crossing (the
+    // rise is concave in T) and so brackets it, and secant steps kept inside the
+    // bracket find it. A design whose primary fails first, or that is not settled below
+    // kRunaway, runs away.
+    const std::optional<Warm> cold = fullLoadAt(0);
+    if (!cold)
+        return std::nullopt;
+    std::optional<Warm> settled;
+    if (!(cold->rise > 0)) {
+        settled = cold;
+    } else {
+        double cool = 0;
+        double coolExcess = -cold->rise; // T - rise(T) at T = cool
+        double hot = cold->rise;
+        std::optional<Warm> hotState;
+        for (;;) {
+            if (!(hot < kRunaway))
+                return std::nullopt;
+            hotState = fullLoadAt(hot);
+            if (!hotState)
+                return std::nullopt;
+            const double hotExcess = hot - hotState->rise;
+            if (!(hotExcess < 0))
+                break;
+            // Along the secant of T - rise(T), or twice as hot where it does not climb.
+            double next = 2 * hot;
+            if (hotExcess > coolExcess)
+                next = hot - hotExcess * ((hot - cool) / (hotExcess - coolExcess));
+            if (!(next > hot))
+                next = 2 * hot;
+            cool = hot;
+            coolExcess = hotExcess;
+            hot = next;
+        }
+        const auto excessAt = [&](double T) {
+            const std::optional<Warm> state = fullLoadAt(T);
+            // A primary that fails counts as too hot, without a value.
+            return state ? T - state->rise : NAN;
+        };
+        const double T = findRoot(excessAt, {cool, coolExcess}, {hot, hot - hotState->rise}, NAN,
+                                  kRootTolerance);
+        settled = fullLoadAt(T);
     }
-    for (int i = 0; i < kBisections; ++i) {
-        const double middle = cool + (hot - cool) / 2;
-        if (middle <= cool || middle >= hot)
-            break;
-        const std::optional<Warm> state = fullLoadAt(middle);
-        if (state && state->rise > middle)
-            cool = middle;
-        else
-            hot = middle;
-    }
-    const std::optional<Warm> settled = fullLoadAt(hot);
     if (!settled)
         return std::nullopt;
     const OperatingPoint& load = settled->load;

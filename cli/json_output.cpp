@@ -1,5 +1,6 @@
 #include "cli/json_output.h"
 
+#include "assessment/estimates.h"
 #include "assessment/verdict.h"
 #include "design/number_text.h"
 
@@ -298,8 +299,9 @@ void writeValues(JsonWriter& writer, const DesignValues& values, const Assessmen
     writeWindings(writer, values, assessment);
     if (assessment) {
         writeChecks(writer, *assessment);
-        if (assessment->estimates)
-            writeEstimates(writer, values, *assessment->estimates);
+        // The estimates are worked out only where they are shown, not on every Calculate.
+        if (const std::optional<Estimates> estimates = estimateDesign(values))
+            writeEstimates(writer, values, *estimates);
     }
     writer.EndObject();
 }

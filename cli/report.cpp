@@ -1,5 +1,6 @@
 #include "cli/report.h"
 
+#include "assessment/estimates.h"
 #include "assessment/verdict.h"
 #include "design/number_text.h"
 #include "design/windings.h"
@@ -305,8 +306,11 @@ std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
             begin = end + 1;
         }
     }
-    if (assessment && assessment->estimates)
-        appendEstimates(out, labels, outcome.values, *assessment->estimates, language);
+    // The estimates are worked out only where they are shown, not on every Calculate.
+    if (assessment) {
+        if (const std::optional<Estimates> estimates = estimateDesign(outcome.values))
+            appendEstimates(out, labels, outcome.values, *estimates, language);
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 // platform, where the standard library's from_chars and to_chars for double
 // are missing on some (WebAssembly) and strtod and printf follow the locale.
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cmath>
@@ -249,10 +250,10 @@ std::size_t writeGeneral(double magnitude, bool negative, char* out) {
     // unit of the 15th digit. Only longer texts need the explicit rounding,
     // which is several times slower. Subnormals have too few bits for this.
     char sci[40];
-    auto result = fmt::format_to_n(sci, sizeof sci, "{}", magnitude);
+    auto result = fmt::format_to_n(sci, sizeof sci, FMT_COMPILE("{}"), magnitude);
     Decimal d = decompose(sci, result.out);
     if (d.count > 15 || !std::isnormal(magnitude)) {
-        result = fmt::format_to_n(sci, sizeof sci, "{:.14e}", magnitude);
+        result = fmt::format_to_n(sci, sizeof sci, FMT_COMPILE("{:.14e}"), magnitude);
         d = decompose(sci, result.out);
     }
     while (d.count > 1 && d.digits[d.count - 1] == '0')
@@ -306,7 +307,9 @@ std::string formatNumber(double value) {
 std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value))
         return {};
-    return fmt::format("{:.{}f}", value, decimals);
+    // Compiled, the format string is not parsed again on every call: a third of
+    // the cost of each figure a Calculate shows.
+    return fmt::format(FMT_COMPILE("{:.{}f}"), value, decimals);
 }
 
 std::string formatFigure(double value, int decimals) {
@@ -323,7 +326,7 @@ std::string formatSignificant(double value, int digits) {
     // tables rather than from log10 and pow, whose last bit differs from one
     // maths library to the next.
     char shortest[40];
-    const auto written = fmt::format_to_n(shortest, sizeof shortest, "{}", std::fabs(value));
+    const auto written = fmt::format_to_n(shortest, sizeof shortest, FMT_COMPILE("{}"), std::fabs(value));
     const int power = digits - 1 - decompose(shortest, written.out).exponent;
     if (power < -kLargestExactPower || power > kLargestExactPower) {
         // Far from the figures a design has: the correctly rounded digits.

@@ -1,5 +1,6 @@
 #include "report/design_report.h"
 
+#include "assessment/estimates.h"
 #include "assessment/verdict.h"
 #include "design/design_file.h"
 #include "design/number_text.h"
@@ -667,7 +668,8 @@ void estimatesSection(Page& page, const DesignReport& report) {
         return;
     const bool zh = page.language() == Language::Chinese;
     page.heading(w.estimates);
-    const std::optional<Estimates>& estimated = report.assessment->estimates;
+    // Worked out here, where they are shown, not on every Calculate.
+    const std::optional<Estimates> estimated = estimateDesign(report.values);
     if (!estimated) {
         page.note(w.noEstimates);
         return;

@@ -113,8 +113,9 @@ TEST_P(WorkedEstimates, LayersAndEstimatesByHand) {
     EXPECT_EQ(s1.layers, d.L2);
     EXPECT_NEAR(s1.build, d.build2, 1e-9);
 
-    ASSERT_TRUE(assessment.estimates);
-    const Estimates& e = *assessment.estimates;
+    const std::optional<Estimates> estimated = estimateDesign(calculation.outcome.values);
+    ASSERT_TRUE(estimated);
+    const Estimates& e = *estimated;
     // The hand working keeps five or six figures.
     const auto near = [](double actual, double expected) {
         return std::abs(actual - expected) <= 2e-5 * std::abs(expected);
@@ -146,9 +147,10 @@ TEST(Estimates, FlagARiseAboveTheBasisWithoutTouchingTheDesign) {
     RecordingFields estimated(thin);
     const Calculation calculation = calculate(estimated);
     ASSERT_TRUE(calculation.completed());
-    ASSERT_TRUE(calculation.assessment->estimates);
-    EXPECT_TRUE(calculation.assessment->estimates->riseHigh);
-    EXPECT_GT(calculation.assessment->estimates->rise, kRiseLimit);
+    const std::optional<Estimates> e = estimateDesign(calculation.outcome.values);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->riseHigh);
+    EXPECT_GT(e->rise, kRiseLimit);
     // The method's run alone writes the same fields: the estimates only read.
     RecordingFields method(thin);
     ASSERT_TRUE(runCalculation(method).completed());
@@ -173,8 +175,9 @@ TEST(Estimates, AHotDesignSettlesWhereItsLossesGiveItsRise) {
     fields.answers = {"48"};
     const Calculation calculation = calculate(fields);
     ASSERT_TRUE(calculation.completed());
-    ASSERT_TRUE(calculation.assessment->estimates);
-    const Estimates& e = *calculation.assessment->estimates;
+    const std::optional<Estimates> estimated = estimateDesign(calculation.outcome.values);
+    ASSERT_TRUE(estimated);
+    const Estimates& e = *estimated;
     EXPECT_NEAR(e.rise, 259.763, 5e-4);
     EXPECT_NEAR(temperatureRise(e.coreLoss + e.copperLoss, e.surface), e.rise, 1e-9 * e.rise);
     EXPECT_TRUE(e.riseHigh);
