@@ -61,8 +61,7 @@ struct Primary {
         const double atZero = excess(0);
         if (!(atZero < 0))
             return std::nullopt;
-        const double E =
-            findRoot(excess, {0, atZero}, {U1, excess(U1)}, guess, kRootTolerance);
+        const double E = findRoot(excess, {0, atZero}, {U1, excess(U1)}, guess, kRootTolerance);
         return at(E, Iload);
     }
 };

@@ -326,7 +326,8 @@ std::string formatSignificant(double value, int digits) {
     // tables rather than from log10 and pow, whose last bit differs from one
     // maths library to the next.
     char shortest[40];
-    const auto written = fmt::format_to_n(shortest, sizeof shortest, FMT_COMPILE("{}"), std::fabs(value));
+    const auto written =
+        fmt::format_to_n(shortest, sizeof shortest, FMT_COMPILE("{}"), std::fabs(value));
     const int power = digits - 1 - decompose(shortest, written.out).exponent;
     if (power < -kLargestExactPower || power > kLargestExactPower) {
         // Far from the figures a design has: the correctly rounded digits.
