@@ -2,12 +2,17 @@
 
 // Modal dialogs in QtTest: each test says which dialogs it expects and how to
 // answer them; any other one is closed and noted, so that a stray dialog
-// fails the test instead of hanging it.
+// fails the test instead of hanging it. An answer must close its dialog: one
+// that stays open is noted with its title and closed at once, never handed on
+// to the next answer, so that a test cannot pass or fail by the timer's luck.
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -44,7 +49,14 @@ private:
         } else {
             const Handler handler = std::move(m_handlers.front());
             m_handlers.pop_front();
+            const QPointer<QWidget> answered(dialog);
             handler(*dialog);
+            if (answered && answered->isVisible()) {
+                m_unexpected << answered->metaObject()->className() +
+                                    QStringLiteral(" still open after its answer: ") +
+                                    dialogText(*answered);
+                answered->close();
+            }
         }
         m_busy = false;
     }
@@ -66,6 +78,18 @@ private:
 inline QString buttonText(QWidget& dialog, QDialogButtonBox::StandardButton which) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     return buttons && buttons->button(which) ? buttons->button(which)->text() : QString();
+}
+
+// Chooses `path` in a Qt file dialog as a user who types it does: selectFile()
+// leaves the file-name box alone while that box has the focus, and accept()
+// then finds no file and keeps the dialog open.
+inline void chooseFile(QWidget& dialog, const QString& path) {
+    auto* chooser = qobject_cast<QFileDialog*>(&dialog);
+    QVERIFY(chooser);
+    auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog*>(chooser)->accept();
 }
 
 inline void clickButton(QWidget& dialog, QDialogButtonBox::StandardButton which) {

@@ -340,12 +340,7 @@ void DocumentWindowTest::unsavedChangesAreAskedAbout() {
     });
     const bool opens = command == u"File > Open"_s;
     if (opens && answer != QMessageBox::Cancel) {
-        m_dialogs->expect([&](QWidget& dialog) {
-            auto* chooser = qobject_cast<QFileDialog*>(&dialog);
-            QVERIFY(chooser);
-            chooser->selectFile(other);
-            static_cast<QDialog*>(chooser)->accept();
-        });
+        m_dialogs->expect([&](QWidget& dialog) { chooseFile(dialog, other); });
     }
 
     if (command == u"Exit button"_s)
