@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the web page (the core
 # in WebAssembly), the Release build with all tests (the page's among them, in
-# headless Chromium) and its Debian package through the validators, then the
+# headless Chromium), the window's tests repeated, the instruction-count goals
+# and the Debian package through the validators, then the
 # core and command-line tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 # Exits non-zero on any failure.
@@ -22,6 +23,13 @@ fi
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+# The window's tests four times more, so that a test that fails now and then
+# fails here rather than in a later clone.
+ctest --preset default -L ui --repeat until-fail:5 -j "$jobs"
+# The cost goals, in instructions under callgrind (repeatable on a busy
+# machine): each script fails when a figure is over its goal.
+bench/run_cost.sh build
+bench/cli_instructions.sh build
 scripts/check-package.sh build
 
 cmake --preset asan

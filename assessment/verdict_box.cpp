@@ -18,6 +18,14 @@ Field checkedField(CheckKind kind) {
     return Field::txtRO;
 }
 
+std::string verdictBoxLine(const Calculation& calculation, Language language) {
+    if (!calculation.assessment)
+        return {};
+    if (!calculation.carriedOver.empty())
+        return carriedOverLine(calculation.carriedOver, language);
+    return verdictLine(*calculation.assessment, language);
+}
+
 VerdictBox verdictBox(const Calculation& calculation, Language language) {
     VerdictBox box;
     if (!calculation.assessment)

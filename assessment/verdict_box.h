@@ -31,4 +31,7 @@ struct VerdictBox {
 /// The verdict box for a run, in the given language.
 VerdictBox verdictBox(const Calculation& calculation, Language language);
 
+/// The verdict box's line alone (VerdictBox::line), for a front end without tooltips.
+std::string verdictBoxLine(const Calculation& calculation, Language language);
+
 } // namespace eidesign

@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "assessment/calculate.h"
+#include "assessment/verdict_box.h"
 
 namespace eidesign::cli {
 namespace {
@@ -58,6 +59,8 @@ void BatchSession::perform() {
         switch (action.kind) {
         case ActionKind::Calculate: {
             Calculation calculation = m_carried.calculate(m_fields);
+            // The verdict box's line, as the window and the page show it.
+            m_fields.setText(Field::txtRO, verdictBoxLine(calculation, m_language));
             m_runs.push_back(
                 {std::move(calculation.outcome.stop), std::move(calculation.carriedOver)});
             break;

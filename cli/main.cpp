@@ -3,6 +3,7 @@
 // --batch it answers JSON Lines sessions on stdin, one line out per line in.
 
 #include "assessment/calculate.h"
+#include "assessment/verdict_box.h"
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/json_output.h"
@@ -226,6 +227,8 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
 
     WriteTracker recorded(fields);
     const Calculation calculation = calculate(recorded);
+    // The verdict box's line, as the window and the page show it.
+    fields.setText(Field::txtRO, verdictBoxLine(calculation, language));
     const RunOutcome& outcome = calculation.outcome;
     const Assessment* assessment = calculation.assessment ? &*calculation.assessment : nullptr;
     std::string reason;
@@ -279,6 +282,8 @@ int main(int argc, char** argv) {
     useBinaryStandardStreams();
     CLI::App app("Designs a small 50 Hz EI-lamination mains transformer.", "eidesign-cli");
     app.set_help_flag("-h,--help", "Show this help and exit");
+    app.set_version_flag("--version", std::string("eidesign-cli ") + EIDESIGN_VERSION,
+                         "Show the version and exit");
     app.footer("Values go into the window's fields as typed; the run reports any that is not a "
                "number.\nExit status: 0 designed, 1 a design file could not be read or a file "
                "could not be\nwritten, 2 the run stopped (reason on stderr), 64 bad options; with "
@@ -354,6 +359,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << "eidesign-cli " << EIDESIGN_VERSION << '\n';
         return 0;
     } catch (const CLI::ParseError& error) {
         return usageError(error.what());

@@ -250,10 +250,10 @@ std::size_t writeGeneral(double magnitude, bool negative, char* out) {
     // unit of the 15th digit. Only longer texts need the explicit rounding,
     // which is several times slower. Subnormals have too few bits for this.
     char sci[40];
-    auto result = fmt::format_to_n(sci, sizeof sci, FMT_COMPILE("{}"), magnitude);
+    auto result = fmt::format_to_n(sci, sizeof sci, "{}", magnitude);
     Decimal d = decompose(sci, result.out);
     if (d.count > 15 || !std::isnormal(magnitude)) {
-        result = fmt::format_to_n(sci, sizeof sci, FMT_COMPILE("{:.14e}"), magnitude);
+        result = fmt::format_to_n(sci, sizeof sci, "{:.14e}", magnitude);
         d = decompose(sci, result.out);
     }
     while (d.count > 1 && d.digits[d.count - 1] == '0')
@@ -326,8 +326,7 @@ std::string formatSignificant(double value, int digits) {
     // tables rather than from log10 and pow, whose last bit differs from one
     // maths library to the next.
     char shortest[40];
-    const auto written =
-        fmt::format_to_n(shortest, sizeof shortest, FMT_COMPILE("{}"), std::fabs(value));
+    const auto written = fmt::format_to_n(shortest, sizeof shortest, "{}", std::fabs(value));
     const int power = digits - 1 - decompose(shortest, written.out).exponent;
     if (power < -kLargestExactPower || power > kLargestExactPower) {
         // Far from the figures a design has: the correctly rounded digits.

@@ -1,5 +1,6 @@
 // eidesign: the design window.
 //
+//   eidesign --version | --help                 prints the version or the usage, no display needed
 //   eidesign [--lang zh|en] [FILE.eid]          opens the window (with the design file),
 //                                               in the given language or else the user's
 //                                               (QLocale::system())
@@ -44,6 +45,24 @@ struct Options {
     std::vector<Step> steps;
     int benchRuns = 0;
 };
+
+constexpr const char* kUsage = "usage: eidesign [--lang zh|en] "
+                                "[--screenshot FILE.png [--set NAME=TEXT | --calculate]...] "
+                                "[--bench-calculate [RUNS]] [FILE.eid]\n"
+                                "       eidesign --version | --help\n";
+
+// --version or --help among the arguments (not as the value of another option):
+// answered before QApplication, which needs a display.
+std::string_view informationWanted(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--screenshot" || arg == "--lang" || arg == "--set")
+            ++i;
+        else if (arg == "--version" || arg == "--help" || arg == "-h")
+            return arg;
+    }
+    return {};
+}
 
 bool offscreenWanted(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -102,6 +121,13 @@ std::optional<Options> parse(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::string_view wanted = informationWanted(argc, argv); !wanted.empty()) {
+        if (wanted == "--version")
+            std::printf("eidesign %s\n", EIDESIGN_VERSION);
+        else
+            std::fputs(kUsage, stdout);
+        return 0;
+    }
     // A picture needs no display; a platform given by the user wins.
     if (offscreenWanted(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -109,10 +135,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::optional<Options> options = parse(QApplication::arguments());
     if (!options) {
-        std::fputs("usage: eidesign [--lang zh|en] "
-                   "[--screenshot FILE.png [--set NAME=TEXT | --calculate]...] "
-                   "[--bench-calculate [RUNS]] [FILE.eid]\n",
-                   stderr);
+        std::fputs(kUsage, stderr);
         return 64;
     }
     eidesign::ui::setUpApplication(app);

@@ -192,11 +192,9 @@ class SessionsAsTheCommandLine(PageTest):
                 self.page.load()
                 self.page.run(actions, answers)
                 got = self.page.fields()
-                # The verdict box is the front ends' own: --batch leaves it empty.
-                verdict = got.pop("txtRO")
-                want_fields = dict(want["fields"])
-                del want_fields["txtRO"]
-                self.assertEqual(got, want_fields)
+                # The verdict box's line too, as --batch gives it.
+                self.assertEqual(got, want["fields"])
+                verdict = got["txtRO"]
                 last = want["runs"][-1]
                 if last["outcome"] == "completed":
                     self.assertNotEqual(verdict, "")
@@ -346,10 +344,7 @@ class SaveAndOpen(PageTest):
         page.calculate([])
         typed = {k: v for k, v in saved_fields.items() if k != "txtRO"}
         want = batch([("", [{"set": typed}, "calculate"], [])], "zh")[0]
-        got = page.fields()
-        del got["txtRO"]
-        del want["fields"]["txtRO"]
-        self.assertEqual(got, want["fields"])
+        self.assertEqual(page.fields(), want["fields"])
 
         # A file the reader refuses is said so in the page, and the form stays as it was.
         broken = downloads / "broken.eid"
