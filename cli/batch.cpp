@@ -2,6 +2,7 @@
 
 #include "assessment/calculate.h"
 #include "assessment/verdict_box.h"
+#include "design/utf8.h"
 
 namespace eidesign::cli {
 namespace {
@@ -128,6 +129,7 @@ void BatchSession::trim() {
 int runBatch(std::istream& in, std::FILE* out, Language language) {
     BatchSession session(language);
     std::string line;
+    std::string scratch;
     std::size_t lineNumber = 0;
     bool allGood = true;
     while (std::getline(in, line)) {
@@ -136,7 +138,7 @@ int runBatch(std::istream& in, std::FILE* out, Language language) {
             continue;
         if (!session.answer(line, lineNumber))
             allGood = false;
-        const std::string_view output = session.output();
+        const std::string_view output = jsonWithoutRawControls(session.output(), scratch);
         std::fwrite(output.data(), 1, output.size(), out);
         std::fputc('\n', out);
         std::fflush(out);

@@ -8,11 +8,13 @@
 #include "cli/design_options.h"
 #include "cli/json_output.h"
 #include "cli/report.h"
+#include "cli/visible_stream.h"
 #include "design/atomic_file.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "design/design_file.h"
 #include "design/language.h"
+#include "design/utf8.h"
 #include "design/write_tracker.h"
 #include "report/design_report.h"
 
@@ -249,10 +251,13 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writer.EndArray();
         writeValues(writer, outcome.values, assessment);
         writer.EndObject();
-        writeOut(std::string_view(buffer.GetString(), buffer.GetSize()));
+        std::string scratch;
+        writeOut(jsonWithoutRawControls(std::string_view(buffer.GetString(), buffer.GetSize()),
+                                        scratch));
         writeOut("\n");
     } else {
-        writeOut(formatReport(fields, recorded, outcome, assessment, language));
+        // Field texts from a design file reach the terminal here.
+        writeOut(visibleControls(formatReport(fields, recorded, outcome, assessment, language)));
     }
     if (outcome.stop) {
         std::cerr << stoppedPrefix(language) << reason << '\n';
@@ -280,6 +285,9 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
 
 int main(int argc, char** argv) {
     useBinaryStandardStreams();
+    // Everything on stderr (reasons, warnings, file names) with its controls made visible.
+    static VisibleControlsBuffer visibleErrors(std::cerr.rdbuf());
+    std::cerr.rdbuf(&visibleErrors);
     CLI::App app("Designs a small 50 Hz EI-lamination mains transformer.", "eidesign-cli");
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.set_version_flag("--version", std::string("eidesign-cli ") + EIDESIGN_VERSION,

@@ -55,6 +55,106 @@ std::size_t firstInvalidUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void appendEscape(std::string& out, const char* prefix, unsigned value, int digits) {
+    out += prefix;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += kHexDigits[(value >> static_cast<unsigned>(shift)) & 0xFU];
+}
+
+// The code point of a C1 control at the start of text (C2 80 to C2 9F), or 0.
+unsigned c1At(std::string_view text) {
+    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xC2) {
+        const auto second = static_cast<unsigned char>(text[1]);
+        if (second >= 0x80 && second <= 0x9F)
+            return second;
+    }
+    return 0;
+}
+
+bool isControlByte(unsigned char c) {
+    return (c < 0x20 && c != '\n') || c == 0x7F;
+}
+
+} // namespace
+
+bool hasControls(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) {
+            if (isControlByte(c))
+                return true;
+            ++at;
+            continue;
+        }
+        const std::size_t length = utf8SequenceLength(text.substr(at));
+        if (length == 0 || c1At(text.substr(at)) != 0)
+            return true;
+        at += length;
+    }
+    return false;
+}
+
+void appendVisibleControls(std::string& out, std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) {
+            if (isControlByte(c))
+                appendEscape(out, "\\u", c, 4);
+            else
+                out += static_cast<char>(c);
+            ++at;
+            continue;
+        }
+        const std::size_t length = utf8SequenceLength(text.substr(at));
+        if (length == 0) {
+            appendEscape(out, "\\x", c, 2);
+            ++at;
+        } else if (const unsigned c1 = c1At(text.substr(at)); c1 != 0) {
+            appendEscape(out, "\\u", c1, 4);
+            at += length;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+}
+
+std::string visibleControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendVisibleControls(out, text);
+    return out;
+}
+
+std::string_view jsonWithoutRawControls(std::string_view json, std::string& scratch) {
+    // Almost every line has neither: one pass to find out, and the text as it is.
+    std::size_t first = 0;
+    while (first < json.size() && static_cast<unsigned char>(json[first]) != 0x7F &&
+           c1At(json.substr(first)) == 0)
+        ++first;
+    if (first == json.size())
+        return json;
+    scratch.assign(json.substr(0, first));
+    for (std::size_t at = first; at < json.size();) {
+        const auto c = static_cast<unsigned char>(json[at]);
+        if (c == 0x7F) {
+            appendEscape(scratch, "\\u", c, 4);
+            ++at;
+        } else if (const unsigned c1 = c1At(json.substr(at)); c1 != 0) {
+            appendEscape(scratch, "\\u", c1, 4);
+            at += 2;
+        } else {
+            scratch += json[at];
+            ++at;
+        }
+    }
+    return scratch;
+}
+
 bool isValidUtf8(std::string_view text) {
     return firstInvalidUtf8(text) == std::string_view::npos;
 }

@@ -1,8 +1,17 @@
 #include "report/html_text.h"
 
+#include "design/utf8.h"
+
 namespace eidesign {
 
 void appendEscaped(std::string& out, std::string_view text) {
+    // Control characters from a design file or a field show as \u001b, never raw:
+    // a browser drops most of them silently and a printed sheet would hide them.
+    std::string visible;
+    if (hasControls(text)) {
+        visible = visibleControls(text);
+        text = visible;
+    }
     for (const char c : text) {
         switch (c) {
         case '&':
