@@ -4,6 +4,10 @@
 #include "assessment/verdict_box.h"
 #include "design/utf8.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace eidesign::cli {
 namespace {
 
@@ -15,6 +19,65 @@ constexpr std::size_t kKeptOutputBytes = 64 * 1024;
 bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
+
+// The input's lines, each at most kMaxSessionLineBytes held in memory: a longer
+// one is read to its end and dropped, so that one huge line costs no memory.
+class LineSource {
+public:
+    explicit LineSource(std::istream& in)
+        : m_in(*in.rdbuf()) {}
+
+    // The next line, without its line feed, into `line`; false at the end of the input.
+    // `tooLong` says the line was longer than the limit and `line` holds none of it.
+    bool next(std::string& line, bool& tooLong) {
+        line.clear();
+        tooLong = false;
+        bool any = false;
+        for (;;) {
+            if (m_begin == m_end && !fill())
+                return any;
+            any = true;
+            const char* start = m_buffer.data() + m_begin;
+            const std::size_t available = m_end - m_begin;
+            const auto* feed = static_cast<const char*>(std::memchr(start, '\n', available));
+            const std::size_t length = feed ? static_cast<std::size_t>(feed - start) : available;
+            if (!tooLong && line.size() + length > kMaxSessionLineBytes) {
+                tooLong = true;
+                line = std::string();
+            }
+            if (!tooLong)
+                line.append(start, length);
+            m_begin += length;
+            if (feed) {
+                ++m_begin;
+                return true;
+            }
+        }
+    }
+
+private:
+    // Takes what the stream has ready, waiting only for its first byte, so that
+    // a line typed or piped in is answered before the next one arrives.
+    bool fill() {
+        using Traits = std::streambuf::traits_type;
+        std::streamsize ready = m_in.in_avail();
+        if (ready <= 0) {
+            if (Traits::eq_int_type(m_in.sgetc(), Traits::eof()))
+                return false;
+            ready = m_in.in_avail() > 0 ? m_in.in_avail() : 1;
+        }
+        const auto wanted = std::min<std::streamsize>(ready, std::ssize(m_buffer));
+        const std::streamsize got = m_in.sgetn(m_buffer.data(), wanted);
+        m_begin = 0;
+        m_end = got > 0 ? static_cast<std::size_t>(got) : 0;
+        return m_end > 0;
+    }
+
+    std::streambuf& m_in;
+    std::array<char, 64 * 1024> m_buffer{};
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+};
 
 } // namespace
 
@@ -102,6 +165,12 @@ void BatchSession::writeResult() {
     m_writer.EndObject();
 }
 
+void BatchSession::refuse(std::size_t lineNumber, std::string_view message) {
+    m_buffer.Clear();
+    m_writer.Reset(m_buffer);
+    writeError(lineNumber, message);
+}
+
 void BatchSession::writeError(std::size_t lineNumber, std::string_view message) {
     m_message = "line ";
     m_message += std::to_string(lineNumber);
@@ -128,16 +197,27 @@ void BatchSession::trim() {
 
 int runBatch(std::istream& in, std::FILE* out, Language language) {
     BatchSession session(language);
+    LineSource lines(in);
     std::string line;
     std::string scratch;
     std::size_t lineNumber = 0;
     bool allGood = true;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    while (lines.next(line, tooLong)) {
         ++lineNumber;
-        if (isBlank(line))
-            continue;
-        if (!session.answer(line, lineNumber))
+        // A byte order mark, as an editor may put before the first line.
+        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
+            line.erase(0, 3);
+        // Every line gets its answer, so that output line k is always input line k's.
+        if (tooLong) {
+            session.refuse(lineNumber, "the line is longer than the 1 MB a session line may have");
             allGood = false;
+        } else if (isBlank(line)) {
+            session.refuse(lineNumber, "the line is blank; each line must hold one JSON object");
+            allGood = false;
+        } else if (!session.answer(line, lineNumber)) {
+            allGood = false;
+        }
         const std::string_view output = jsonWithoutRawControls(session.output(), scratch);
         std::fwrite(output.data(), 1, output.size(), out);
         std::fputc('\n', out);

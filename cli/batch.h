@@ -34,6 +34,8 @@ public:
     bool answer(std::string& line, std::size_t lineNumber);
     /// The output line of the last answer, without its line feed.
     std::string_view output() const { return {m_buffer.GetString(), m_buffer.GetSize()}; }
+    /// Answers a line that cannot be run with an error line saying why.
+    void refuse(std::size_t lineNumber, std::string_view message);
     /// Frees buffers that an unusually long line has grown.
     void trim();
 
@@ -60,7 +62,13 @@ private:
     JsonWriter m_writer;
 };
 
-/// Answers every line of in on out, flushing each; 0 when every line was good, 1 otherwise.
+/// Longest session line held in memory, bytes: far above any session a person or a
+/// sweep writes (a line of every field set is about 3 kB), and a bound on what one line
+/// may take.
+inline constexpr std::size_t kMaxSessionLineBytes = 1 << 20;
+
+/// Answers every line of in on out, one output line for each, flushing each; 0 when every
+/// line was good, 1 otherwise.
 int runBatch(std::istream& in, std::FILE* out, Language language);
 
 } // namespace eidesign::cli

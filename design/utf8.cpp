@@ -1,5 +1,8 @@
 #include "design/utf8.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace eidesign {
 
 std::size_t utf8SequenceLength(std::string_view text) {
@@ -131,13 +134,18 @@ std::string visibleControls(std::string_view text) {
 }
 
 std::string_view jsonWithoutRawControls(std::string_view json, std::string& scratch) {
-    // Almost every line has neither: one pass to find out, and the text as it is.
-    std::size_t first = 0;
-    while (first < json.size() && static_cast<unsigned char>(json[first]) != 0x7F &&
-           c1At(json.substr(first)) == 0)
-        ++first;
-    if (first == json.size())
+    // Almost every line has neither DEL nor a C2 byte (the lead of U+0080 to
+    // U+00BF): two fast scans find out, and the text goes on as it is.
+    const void* del = std::memchr(json.data(), 0x7F, json.size());
+    const void* lead = std::memchr(json.data(), 0xC2, json.size());
+    if (del == nullptr && lead == nullptr)
         return json;
+    std::size_t first = json.size();
+    if (del != nullptr)
+        first = static_cast<std::size_t>(static_cast<const char*>(del) - json.data());
+    if (lead != nullptr)
+        first =
+            std::min(first, static_cast<std::size_t>(static_cast<const char*>(lead) - json.data()));
     scratch.assign(json.substr(0, first));
     for (std::size_t at = first; at < json.size();) {
         const auto c = static_cast<unsigned char>(json[at]);
