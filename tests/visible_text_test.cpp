@@ -39,8 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonWithoutRawControls, EscapesDelAndC1OnlyAndKeepsTheRest) {
     std::string scratch;
-    const std::string plain = R"({"a":"220 V 次级 ²","b":"\u001B"})";
+    // Without DEL or C1 the text goes on as it is, not copied.
+    const std::string plain = R"({"a":"220 V 次级","b":"\u001B"})";
     EXPECT_EQ(jsonWithoutRawControls(plain, scratch).data(), plain.data());
+    EXPECT_EQ(jsonWithoutRawControls("{\"a\":\"0.25 mm² 25 °C\"}", scratch),
+              "{\"a\":\"0.25 mm² 25 °C\"}");
     EXPECT_EQ(jsonWithoutRawControls("{\"a\":\"x\x7fy\xc2\x9bz\"}", scratch),
               "{\"a\":\"x\\u007fy\\u009bz\"}");
 }
