@@ -19,10 +19,16 @@
 #include "ui/timing.h"
 #include "ui/window_language.h"
 
+#include "design/utf8.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 
 #include <charconv>
 #include <cstdio>
@@ -47,9 +53,9 @@ struct Options {
 };
 
 constexpr const char* kUsage = "usage: eidesign [--lang zh|en] "
-                                "[--screenshot FILE.png [--set NAME=TEXT | --calculate]...] "
-                                "[--bench-calculate [RUNS]] [FILE.eid]\n"
-                                "       eidesign --version | --help\n";
+                               "[--screenshot FILE.png [--set NAME=TEXT | --calculate]...] "
+                               "[--bench-calculate [RUNS]] [FILE.eid]\n"
+                               "       eidesign --version | --help\n";
 
 // --version or --help among the arguments (not as the value of another option):
 // answered before QApplication, which needs a display.
@@ -63,6 +69,48 @@ std::string_view informationWanted(int argc, char** argv) {
     }
     return {};
 }
+
+// In --screenshot mode nobody is there to answer a modal box: each one is closed
+// as soon as it opens (so the core question goes unanswered, as on the command
+// line without a terminal, and a stopped run's warning is dismissed), its text
+// goes to stderr, and the program exits with status 2 once the picture is written.
+class UnattendedBoxes final : public QObject {
+public:
+    UnattendedBoxes() {
+        connect(&m_timer, &QTimer::timeout, this, &UnattendedBoxes::closeModalBox);
+        m_timer.start(10);
+    }
+
+    bool anyClosed() const { return m_closed > 0; }
+
+private:
+    void closeModalBox() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr)
+            return;
+        ++m_closed;
+        const std::string text = eidesign::visibleControls(textOf(*box).toStdString());
+        std::fprintf(stderr, "eidesign: no one to answer in --screenshot mode: %s\n", text.c_str());
+        if (auto* dialog = qobject_cast<QDialog*>(box))
+            dialog->reject();
+        else
+            box->close();
+    }
+
+    static QString textOf(QWidget& box) {
+        if (auto* message = qobject_cast<QMessageBox*>(&box))
+            return message->text();
+        QStringList labels;
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                labels << label->text();
+        }
+        return labels.isEmpty() ? box.windowTitle() : labels.join(u' ');
+    }
+
+    QTimer m_timer;
+    int m_closed = 0;
+};
 
 bool offscreenWanted(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -153,6 +201,7 @@ int main(int argc, char** argv) {
                          options->design.toLocal8Bit().constData(), reason.toUtf8().constData());
             return 1;
         }
+        const UnattendedBoxes unattended;
         window.show();
         for (const Step& step : options->steps) {
             if (step.field)
@@ -166,7 +215,7 @@ int main(int argc, char** argv) {
                          options->screenshot.toLocal8Bit().constData());
             return 1;
         }
-        return 0;
+        return unattended.anyClosed() ? 2 : 0;
     }
     if (options->benchRuns > 0) {
         window.show();

@@ -33,3 +33,19 @@ status=0
 "$window" --lang en --screenshot "$dir/newer.png" "$dir/newer.eid" 2>"$dir/err" || status=$?
 ((status == 1)) || fail "an unreadable file exited with $status"
 grep -qF "made by a newer version" "$dir/err" || fail "no reason given: $(cat "$dir/err")"
+
+# Nobody answers a box in --screenshot mode: a stopped run's warning and the
+# core question are closed, said on stderr, and the picture is still written;
+# the exit status is 2. A box left open would hang here until the timeout.
+for case in 'cboU1=abc|is not a number' 'cboU2=12 cboI2=1 cboE5=10|fits either core'; do
+    IFS='|' read -r edits says <<<"$case"
+    sets=()
+    for edit in $edits; do sets+=(--set "$edit"); done
+    rm -f "$dir/unattended.png"
+    status=0
+    timeout 30 "$window" --lang en --screenshot "$dir/unattended.png" "${sets[@]}" --calculate \
+        2>"$dir/err" || status=$?
+    ((status == 2)) || fail "$edits: exited with $status"
+    grep -qF "$says" "$dir/err" || fail "$edits: the box's text is not on stderr: $(cat "$dir/err")"
+    [[ -s "$dir/unattended.png" ]] || fail "$edits: no picture written"
+done
