@@ -151,6 +151,12 @@ std::string describe(const RunStop& stop, Language language) {
                         " comes out with diameter 0 (it carries no current and no wire was chosen "
                         "before it), so its resistance cannot be formed; type its diameter.";
     case StopReason::PrimaryDropReachesSupply:
+        // A drop beyond any double (a primary of 1e200 turns) has no figure to give.
+        if (value.empty())
+            return zh ? "初级电阻压降远超电源电压，无法修正次级匝数；减少初级匝数或加粗初级线径。"
+                      : "The resistive drop in the primary is far beyond the supply voltage, so "
+                        "the secondary turns cannot be corrected; fewer primary turns or a "
+                        "thicker primary wire help.";
         return zh ? "初级电阻压降达到或超过电源电压（剩余 " + value +
                         " 伏），无法修正次级匝数；减少初级匝数或加粗初级线径。"
                   : "The resistive drop in the primary reaches the supply voltage (" + value +

@@ -635,6 +635,19 @@ TEST(StopReasons, SayWhichFieldAndWhatText) {
     EXPECT_EQ(describe(*outcome.stop, Language::Chinese), "S2 的电压不是数字：“abc”。");
 }
 
+TEST(StopReasons, ADropBeyondAnyFigureIsSaidWithoutOne) {
+    // 1e200 primary turns: the drop is no finite number, and no empty figure is shown.
+    RecordingFields fields({{Field::txtW1, "1e200"}});
+    const RunOutcome outcome = fields.calculate();
+    ASSERT_FALSE(outcome.completed());
+    ASSERT_EQ(outcome.stop->reason, StopReason::PrimaryDropReachesSupply);
+    for (Language language : {Language::English, Language::Chinese}) {
+        const std::string reason = describe(*outcome.stop, language);
+        EXPECT_EQ(reason.find("  "), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("( V"), std::string::npos) << reason;
+    }
+}
+
 TEST(StopReasons, FieldsNotReachedKeepTheirText) {
     RecordingFields fields({{Field::cboU3, "12"}, {Field::cboI3, "0.5"}});
     fields.calculate(); // a complete design first
