@@ -11,6 +11,10 @@ them inside: the stylesheet in <style>, the core (Emscripten's factory with its
 imports, as one module script. The modules import from each other by name
 only (import { a, b } from "./x.js") and share one scope once joined, so no
 two of them may declare the same top-level name; this script checks both.
+
+The page is downloaded whole, and its comments are for the sources: whole-line
+comments of the modules and the stylesheet's comments are left out. (No module
+has a text that spans lines, where a line could start with //.)
 """
 
 import argparse
@@ -21,6 +25,10 @@ import sys
 IMPORT = re.compile(r'^import\s*\{([^}]*)\}\s*from\s*"\./([\w.-]+\.js)";\s*$', re.M)
 EXPORT = re.compile(r"^export\s+(?=(?:async\s+)?function|const|let|class)", re.M)
 DECLARATION = re.compile(r"^(?:export\s+)?(?:async\s+)?(?:function\*?|const|let|class)\s+([A-Za-z_$][\w$]*)", re.M)
+
+
+COMMENT_LINE = re.compile(r"^[ \t]*//.*\n", re.M)
+CSS_COMMENT = re.compile(r"/\*.*?\*/\s*", re.S)
 
 
 def fail(message):
@@ -61,7 +69,7 @@ def join_modules(modules):
             other = declared.setdefault(declaration.group(1), name)
             if other != name:
                 fail(f"{declaration.group(1)} is declared in both {other} and {name}")
-        text = EXPORT.sub("", IMPORT.sub("", text))
+        text = COMMENT_LINE.sub("", EXPORT.sub("", IMPORT.sub("", text)))
         if re.search(r"^\s*(import|export)\b", text, re.M):
             fail(f"{name}: only named imports of page modules and exported declarations are joined")
         parts.append(f"// {name}\n" + text)
@@ -84,7 +92,7 @@ def main():
         if source.suffix == ".html":
             html = text
         elif source.suffix == ".css":
-            css.append(text)
+            css.append(CSS_COMMENT.sub("", text))
         elif source.suffix == ".js":
             modules[source.name] = text
         else:
