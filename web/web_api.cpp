@@ -1,6 +1,7 @@
-// The functions the page calls in the WebAssembly module (cwrap), one per
-// command of WebSession. Each takes and gives UTF-8 JSON texts; a returned
-// text lives until the next call, and the page copies it at once.
+// The functions the page calls in the WebAssembly module, one per
+// command of WebSession. Each takes and gives UTF-8 texts, NUL-terminated, that
+// the page writes to and reads from the heap; a returned text lives until the
+// next call, and the page copies it at once.
 
 #include "web/web_session.h"
 
@@ -33,24 +34,24 @@ EMSCRIPTEN_KEEPALIVE const char* eid_language(const char* preferred, const char*
     return give(eidesign::web::WebSession::chooseLanguage(preferred, translated));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* eid_calculate(const char* request) {
-    return give(session().calculate(request));
+EMSCRIPTEN_KEEPALIVE const char* eid_calculate(const char* request, const char* language) {
+    return give(session().calculate(request, language));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* eid_clear(const char* request) {
-    return give(session().clear(request));
+EMSCRIPTEN_KEEPALIVE const char* eid_clear(const char* request, const char* language) {
+    return give(session().clear(request, language));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* eid_marks(const char* request) {
-    return give(session().marks(request));
+EMSCRIPTEN_KEEPALIVE const char* eid_marks(const char* request, const char* language) {
+    return give(session().marks(request, language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* eid_report(const char* language) {
     return give(session().report(language));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* eid_save(const char* request) {
-    return give(session().save(request));
+EMSCRIPTEN_KEEPALIVE const char* eid_save(const char* request, const char* language) {
+    return give(session().save(request, language));
 }
 
 // The file's bytes come with their length: a design file may hold a NUL, which

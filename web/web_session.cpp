@@ -7,6 +7,7 @@
 #include "design/design_file.h"
 #include "design/language.h"
 #include "design/number_text.h"
+#include "design/utf8.h"
 #include "design/write_tracker.h"
 #include "form/form_layout.h"
 
@@ -14,8 +15,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cctype>
 #include <chrono>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace eidesign::web {
@@ -35,13 +38,126 @@ std::string finish(const rapidjson::StringBuffer& buffer) {
     return {buffer.GetString(), buffer.GetSize()};
 }
 
-// A request the page made; a text that is not a JSON object reads as an empty one.
-rapidjson::Document parse(std::string_view json) {
+// The longest text a field takes from the page, in characters. A number needs a
+// few dozen; the longest text the core writes is a double's 309 digits with sign
+// and point (NumberText) or a verdict line of a few hundred. Past this, a text is a
+// paste gone wrong, refused before it reaches a run, a message or a file.
+constexpr std::size_t kMaxFieldCharacters = 1000;
+
+// The field in whose text the JSON parser stopped at `offset`: the last key before
+// it inside "fields", the one object two levels down. JSON.stringify writes a lone
+// surrogate as an escape (\ud800) that the parser refuses, and the user must learn
+// which field holds it.
+std::optional<Field> fieldAt(std::string_view json, std::size_t offset) {
+    std::optional<Field> field;
+    std::size_t depth = 0;
+    std::size_t start = 0;
+    std::string_view last;
+    bool inString = false;
+    for (std::size_t at = 0; at < offset && at < json.size(); ++at) {
+        const char c = json[at];
+        if (inString) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inString = false;
+                last = json.substr(start, at - start);
+            }
+        } else if (c == '"') {
+            inString = true;
+            start = at + 1;
+        } else if (c == ':' && depth == 2) {
+            field = fieldByName(last);
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            --depth;
+        }
+    }
+    return field;
+}
+
+// The characters of well-formed UTF-8: the bytes that start one.
+std::size_t characterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// A request of the page, or the sentence that refuses it whole: nothing of a refused
+// request reaches a run, a file or a field, and the page keeps its fields as they are.
+struct Request {
     rapidjson::Document document;
+    std::string refusal;
+    std::optional<Field> field; ///< the field the refusal names, if it names one
+};
+
+Request parse(std::string_view json, Language language) {
+    enum Problem { Unreadable, NotText, TooLong, None };
+    Problem problem = None;
+    Request request;
+    rapidjson::Document& document = request.document;
     document.Parse(json.data(), json.size());
-    if (document.HasParseError() || !document.IsObject())
-        document.SetObject();
-    return document;
+    if (document.HasParseError()) {
+        request.field = fieldAt(json, document.GetErrorOffset());
+        problem = request.field ? NotText : Unreadable;
+    } else if (!document.IsObject()) {
+        problem = Unreadable;
+    } else if (const auto fields = std::as_const(document).FindMember("fields");
+               fields != document.MemberEnd() && fields->value.IsObject()) {
+        for (const auto& member : fields->value.GetObject()) {
+            const std::optional<Field> field = fieldByName(
+                std::string_view(member.name.GetString(), member.name.GetStringLength()));
+            if (!field || !member.value.IsString())
+                continue;
+            // The parser passes an escaped lone low surrogate (\udc00) through as
+            // bytes that are no UTF-8.
+            const std::string_view text(member.value.GetString(), member.value.GetStringLength());
+            problem = !isValidUtf8(text)                           ? NotText
+                      : characterCount(text) > kMaxFieldCharacters ? TooLong
+                                                                   : None;
+            if (problem != None) {
+                request.field = field;
+                break;
+            }
+        }
+    }
+    if (problem == None)
+        return request;
+    const bool zh = language == Language::Chinese;
+    static_assert(kMaxFieldCharacters == 1000, "the refusal below names the limit");
+    constexpr const char* kReasons[][2] = {
+        {" cannot be read.", "无法读取。"},
+        {" holds a character that is not text (such as a lone surrogate).",
+         "含有不是文字的字符（例如落单的代理项）。"},
+        {" is longer than 1000 characters.", "超过 1000 个字符，太长了。"},
+    };
+    std::string& text = request.refusal;
+    text = request.field ? describeField(*request.field, language)
+                         : std::string(zh ? "页面的请求" : "the page's request");
+    if (!zh)
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    text += kReasons[problem][zh ? 1 : 0];
+    text += zh ? "\n没有计算、清零或保存：各项都保持原样。"
+               : "\nNothing was calculated, cleared or saved: every field stays as it was.";
+    return request;
+}
+
+// {"refused": {"field": control name or "", "reason": sentence}}.
+std::string refusal(const Request& request) {
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writer.StartObject();
+    writeKey(writer, "refused");
+    writer.StartObject();
+    writeKey(writer, "field");
+    writeString(writer, request.field ? controlName(*request.field) : std::string_view());
+    writeKey(writer, "reason");
+    writeString(writer, request.refusal);
+    writer.EndObject();
+    writer.EndObject();
+    return finish(buffer);
 }
 
 std::string_view stringMember(const rapidjson::Value& object, const char* name) {
@@ -364,9 +480,12 @@ std::string WebSession::chooseLanguage(std::string_view preferredJson,
     return chooseLanguageCode(preferred, translated);
 }
 
-std::string WebSession::calculate(std::string_view requestJson) {
-    const rapidjson::Document request = parse(requestJson);
-    const Language language = coreLanguageFor(stringMember(request, "lang"));
+std::string WebSession::calculate(std::string_view requestJson, std::string_view languageCode) {
+    const Language language = coreLanguageFor(languageCode);
+    const Request read = parse(requestJson, language);
+    if (!read.refusal.empty())
+        return refusal(read);
+    const rapidjson::Document& request = read.document;
     std::optional<std::optional<std::string>> answer;
     if (const auto member = request.FindMember("answer"); member != request.MemberEnd()) {
         answer.emplace();
@@ -448,8 +567,11 @@ std::string WebSession::calculate(std::string_view requestJson) {
     return finish(buffer);
 }
 
-std::string WebSession::clear(std::string_view requestJson) {
-    PageFields fields(fieldsOf(parse(requestJson)), std::nullopt);
+std::string WebSession::clear(std::string_view requestJson, std::string_view languageCode) {
+    const Request read = parse(requestJson, coreLanguageFor(languageCode));
+    if (!read.refusal.empty())
+        return refusal(read);
+    PageFields fields(fieldsOf(read.document), std::nullopt);
     m_carried.clear(fields);
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
@@ -459,8 +581,11 @@ std::string WebSession::clear(std::string_view requestJson) {
     return finish(buffer);
 }
 
-std::string WebSession::marks(std::string_view requestJson) const {
-    const PageFields fields(fieldsOf(parse(requestJson)), std::nullopt);
+std::string WebSession::marks(std::string_view requestJson, std::string_view languageCode) const {
+    const Request read = parse(requestJson, coreLanguageFor(languageCode));
+    if (!read.refusal.empty())
+        return refusal(read);
+    const PageFields fields(fieldsOf(read.document), std::nullopt);
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
     writer.StartObject();
@@ -481,15 +606,24 @@ std::string WebSession::report(std::string_view languageCode) const {
     return designReportHtml(report, coreLanguageFor(languageCode));
 }
 
-std::string WebSession::save(std::string_view requestJson) {
-    const rapidjson::Document request = parse(requestJson);
+std::string WebSession::save(std::string_view requestJson, std::string_view languageCode) {
+    const Request read = parse(requestJson, coreLanguageFor(languageCode));
+    if (!read.refusal.empty())
+        return refusal(read);
+    const rapidjson::Document& request = read.document;
     DesignFile design;
     design.fields = fieldsOf(request);
     design.name = std::string(stringMember(request, "name"));
     design.saved = utcTimestamp(std::chrono::system_clock::now());
     m_documentName = design.name;
     m_documentFile = std::string(stringMember(request, "file"));
-    return designFileText(design);
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writer.StartObject();
+    writeKey(writer, "text");
+    writeString(writer, designFileText(design));
+    writer.EndObject();
+    return finish(buffer);
 }
 
 std::string WebSession::open(std::string_view bytes, std::string_view fileName,

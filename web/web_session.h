@@ -11,6 +11,11 @@
 // question is taken in two passes: a Calculate that reaches the question
 // without an answer changes nothing and returns the question; the page asks,
 // and calls Calculate again with the answer on the fields as they were before.
+//
+// A request that is no JSON object, or has a field whose text is not UTF-8 or is
+// longer than a field takes, changes nothing: calculate, clear, marks and save
+// then give {"refused": {"field": its control name or "", "reason": why}} in the
+// command's language, and the page keeps its fields as they are.
 
 #include "assessment/carried_over.h"
 #include "design/form_fields.h"
@@ -33,23 +38,24 @@ public:
     static std::string chooseLanguage(std::string_view preferredJson,
                                       std::string_view translatedJson);
 
-    /// One Calculate. `requestJson`: {"fields": {...}, "lang": "zh"|"en", and "answer":
-    /// "48" to answer the core question or null to cancel it}. Without "answer" a run that
+    /// One Calculate in `languageCode`. `requestJson`: {"fields": {...}, and "answer": "48"
+    /// to answer the core question or null to cancel it}. Without "answer" a run that
     /// reaches the question gives {"question": message} and changes nothing.
-    std::string calculate(std::string_view requestJson);
+    std::string calculate(std::string_view requestJson, std::string_view languageCode);
 
     /// Clear on the fields of `requestJson` ({"fields": {...}}); gives every field after it.
-    std::string clear(std::string_view requestJson);
+    std::string clear(std::string_view requestJson, std::string_view languageCode);
 
     /// Which inputs of the fields as they are now ({"fields": {...}}) hold the value the
     /// last Calculate wrote.
-    std::string marks(std::string_view requestJson) const;
+    std::string marks(std::string_view requestJson, std::string_view languageCode) const;
 
     /// The design sheet of the last completed run in `languageCode`, or "" when there is none.
     std::string report(std::string_view languageCode) const;
 
-    /// The design file of the fields ({"fields": {...}, "name": text, "file": file name}).
-    std::string save(std::string_view requestJson);
+    /// The design file of the fields ({"fields": {...}, "name": text, "file": file name})
+    /// as {"text": the file's text}.
+    std::string save(std::string_view requestJson, std::string_view languageCode);
 
     /// Reads a design file's bytes: {"fields", "name", "warnings"} or {"error"}, in
     /// `languageCode`. A file taken starts the form afresh: nothing carried, no report.

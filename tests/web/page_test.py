@@ -8,7 +8,8 @@ and its core question, then every field is read back from the page and set
 against `eidesign-cli --batch` on the same session, field for field: the page
 runs the same core, compiled to WebAssembly, and must give the same texts to
 the bit. Then a design file goes out through Save and back in through Open,
-the language switch, and Enter in an input.
+the language switch, and Enter in an input; texts the core refuses, and what
+cannot be opened.
 """
 
 import json
@@ -56,6 +57,17 @@ SESSIONS = [
      [{"set": {"cboU2": "24", "cboI2": "5"}}, "calculate", {"set": {"cboU2": "30"}}, "clear",
       "calculate"], []),
 ]
+
+
+# Records what the page leaves uncaught, and counts the downloads it starts.
+WATCH = """
+window.uncaught = [];
+addEventListener("error", (event) => uncaught.push(String(event.message)));
+addEventListener("unhandledrejection", (event) => uncaught.push(String(event.reason)));
+window.downloads = 0;
+const make = URL.createObjectURL;
+URL.createObjectURL = (blob) => { downloads += 1; return make(blob); };
+"""
 
 
 def batch(sessions, language):
@@ -110,6 +122,21 @@ class Page:
         box = self.element(name)
         box.clear()
         box.send_keys(text)
+
+    def set_text(self, name, text):
+        """Puts `text` into the field as a paste would, lone surrogates and all."""
+        self.driver.execute_script(
+            "const box = document.getElementById(arguments[0]);"
+            "box.value = JSON.parse(arguments[1]);"
+            "box.dispatchEvent(new InputEvent('input', {bubbles: true}));",
+            name, json.dumps(text))
+
+    def fields_json(self):
+        """Every field as JSON, which keeps a lone surrogate as its escape."""
+        return self.driver.execute_script(
+            "const texts = {};"
+            "for (const box of document.querySelectorAll('#Form1 input')) texts[box.id] = box.value;"
+            "return JSON.stringify(texts);")
 
     def calculations(self):
         return int(self.driver.execute_script("return document.body.dataset.calculations || 0"))
@@ -352,6 +379,75 @@ class SaveAndOpen(PageTest):
         driver.find_element(By.ID, "openFile").send_keys(str(broken))
         wait(driver, 5, lambda _: page.message() is not None)
         self.assertIn("broken.eid", page.message())
+        self.assertEqual(page.fields()["cboU2"], "24")
+
+
+class RefusedTexts(PageTest):
+    """A text the core refuses changes nothing: the page says why, at the field, and keeps
+    every field, through Calculate, Clear and Save."""
+
+    CASES = [
+        # name, field, text, what the message says (None: taken)
+        ("2 million characters", "cboU1", "1" * 2_000_000, "电源电压超过 1000 个字符"),
+        ("1001 characters", "cboU1", " " * 998 + "220", "电源电压超过 1000 个字符"),
+        ("1000 characters", "cboU1", " " * 997 + "220", None),
+        ("a lone high surrogate", "cboU3", "12\ud800", "S2 的电压含有不是文字的字符"),
+        ("a lone low surrogate", "cboU3", "\udc0012", "S2 的电压含有不是文字的字符"),
+    ]
+
+    def test_refused_texts(self):
+        page = self.page
+        start = batch([("", [{"set": {"cboU2": "24", "cboI2": "5"}}, "calculate"], [])], "zh")[0]
+        for name, field, text, message in self.CASES:
+            with self.subTest(name):
+                page.load()
+                self.driver.execute_script(WATCH)
+                page.run([{"set": {"cboU2": "24", "cboI2": "5"}}, "calculate"], [])
+                page.set_text(field, text)
+                kept = page.fields_json()
+                calculations = page.calculations()
+                if message is None:
+                    page.calculate([])
+                    self.assertIsNone(page.message())
+                    self.assertEqual(page.fields()["TextN1"], start["fields"]["TextN1"])
+                    continue
+                for command in ("cmdcaculate", "cmdclear", "cmdSave"):
+                    page.element(command).click()
+                    self.assertIn(message, page.message() or "", command)
+                    self.assertIn("各项都保持原样", page.message())
+                    self.assertTrue(page.fields_json() == kept, f"{command} changed the fields")
+                    self.assertEqual(page.element(field).get_attribute("aria-invalid"), "true")
+                    self.assertEqual(
+                        self.driver.execute_script("return document.activeElement.id"), field)
+                self.assertEqual(page.calculations(), calculations)
+                self.assertEqual(self.driver.execute_script("return [uncaught, downloads]"),
+                                 [[], 0])
+                # Nothing was saved: Open offers to save the changes first.
+                page.element("cmdOpen").click()
+                self.assertIsNotNone(page.element("unsavedQuestion").get_attribute("open"))
+                page.element("unsavedCancel").click()
+                # A text the core takes again clears the mark and the message.
+                page.type(field, "12")
+                self.assertIsNone(page.message())
+                self.assertIsNone(page.element(field).get_attribute("aria-invalid"))
+                page.calculate([])
+                self.assertEqual(page.calculations(), calculations + 1)
+
+
+class OpenWhatIsNoFile(PageTest):
+    """A folder picked to open is said so in the page; the form stays as it was."""
+
+    def test_folder(self):
+        page = self.page
+        page.load()
+        self.driver.execute_script(WATCH)
+        page.type("cboU2", "24")
+        with tempfile.TemporaryDirectory(suffix=".eid") as folder:
+            self.driver.find_element(By.ID, "openFile").send_keys(folder)
+            wait(self.driver, 5, lambda _: page.message() is not None)
+            name = pathlib.Path(folder).name
+        self.assertTrue(page.message().startswith(f"无法打开“{name}”："), page.message())
+        self.assertEqual(self.driver.execute_script("return uncaught"), [])
         self.assertEqual(page.fields()["cboU2"], "24")
 
 

@@ -7,27 +7,45 @@ export async function loadCore() {
     // createEidesignCore is Emscripten's factory, a classic script before the modules.
     // eslint-disable-next-line no-undef
     const module = await createEidesignCore();
-    const call = (name, ...types) => module.cwrap(name, "string", types);
-    const form = call("eid_form");
-    const language = call("eid_language", "string", "string");
-    const calculate = call("eid_calculate", "string");
-    const clear = call("eid_clear", "string");
-    const marks = call("eid_marks", "string");
-    const report = call("eid_report", "string");
-    const save = call("eid_save", "string");
-    const open = call("eid_open", "number", "number", "string", "string");
+    const allocate = (size) => {
+        const address = module._malloc(size);
+        if (!address)
+            throw new RangeError(`no room for ${size} bytes`);
+        return address;
+    };
+    // Each text goes to the core on the heap, in a block of its UTF-8 length: cwrap
+    // would copy it onto the module's stack (5 MB) unchecked, and a long paste
+    // would write past the stack's end.
+    const call = (name) => (...args) => {
+        const blocks = [];
+        try {
+            const values = args.map((arg) => {
+                if (typeof arg !== "string")
+                    return arg;
+                const size = module.lengthBytesUTF8(arg) + 1;
+                blocks.push(allocate(size));
+                module.stringToUTF8(arg, blocks.at(-1), size);
+                return blocks.at(-1);
+            });
+            return module.UTF8ToString(module[`_eid_${name}`](...values));
+        } finally {
+            blocks.forEach((address) => module._free(address));
+        }
+    };
+    const [form, language, calculate, clear, marks, report, save, open] =
+        ["form", "language", "calculate", "clear", "marks", "report", "save", "open"].map(call);
     return {
         form: () => JSON.parse(form()),
         language: (preferred, translated) =>
             language(JSON.stringify(preferred), JSON.stringify(translated)),
-        calculate: (request) => JSON.parse(calculate(JSON.stringify(request))),
-        clear: (fields) => JSON.parse(clear(JSON.stringify({ fields }))),
-        marks: (fields) => JSON.parse(marks(JSON.stringify({ fields }))),
-        report: (code) => report(code),
-        save: (fields, name, file) => save(JSON.stringify({ fields, name, file })),
+        calculate: (request, code) => JSON.parse(calculate(JSON.stringify(request), code)),
+        clear: (fields, code) => JSON.parse(clear(JSON.stringify({ fields }), code)),
+        marks: (fields, code) => JSON.parse(marks(JSON.stringify({ fields }), code)),
+        report,
+        save: (request, code) => JSON.parse(save(JSON.stringify(request), code)),
         open: (bytes, fileName, code) => {
             // The bytes as they are, NULs and all: the reader judges them.
-            const address = module._malloc(Math.max(bytes.length, 1));
+            const address = allocate(Math.max(bytes.length, 1));
             try {
                 module.HEAPU8.set(bytes, address);
                 return JSON.parse(open(address, bytes.length, fileName, code));

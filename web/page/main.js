@@ -67,10 +67,32 @@ async function startPage() {
         byId("message").hidden = true;
     }
 
+    // A command the core refuses (a text too long, or not text) changes nothing:
+    // the fields stay as they are, the field it names is marked and focused, and
+    // the core's reason shows above the form until a command is taken again.
+    let refused = false;
+    function accepted(result) {
+        if (refused) {
+            for (const input of drawn.fields.values())
+                input.removeAttribute("aria-invalid");
+            hideMessage();
+        }
+        refused = result.refused !== undefined;
+        if (!refused)
+            return true;
+        const box = drawn.fields.get(result.refused.field);
+        box?.setAttribute("aria-invalid", "true");
+        box?.focus();
+        showMessage(result.refused.reason);
+        return false;
+    }
+
     // As in the window: after a run, any edit (and Clear) fades every result
     // until the next Calculate; the core says which inputs still hold what it wrote.
     function refreshMarks() {
-        marks.showEdits({ stale: page.calculated, carried: core.marks(fieldTexts()).carried });
+        const result = core.marks(fieldTexts(), page.code);
+        marks.showEdits({ stale: page.calculated,
+            carried: accepted(result) ? result.carried : marks.carried() });
     }
 
     // Calculate. A run that reaches the core question without an answer
@@ -79,11 +101,13 @@ async function startPage() {
     let asked = null;
     function calculate(answer) {
         hideMessage();
-        const request = { fields: asked ?? fieldTexts(), lang: page.code };
+        const request = { fields: asked ?? fieldTexts() };
         if (answer !== undefined)
             request.answer = answer;
         asked = null;
-        const result = core.calculate(request);
+        const result = core.calculate(request, page.code);
+        if (!accepted(result))
+            return null;
         if (result.question !== undefined) {
             asked = request.fields;
             askCore();
@@ -134,7 +158,10 @@ async function startPage() {
 
     function clear() {
         hideMessage();
-        showFields(core.clear(fieldTexts()).fields);
+        const result = core.clear(fieldTexts(), page.code);
+        if (!accepted(result))
+            return;
+        showFields(result.fields);
         refreshMarks();
     }
 
@@ -199,14 +226,24 @@ async function startPage() {
     function save() {
         hideMessage();
         const fileName = designFileName(page.file, page.name);
-        downloadText(core.save(fieldTexts(), page.name, fileName), fileName);
+        const result = core.save({ fields: fieldTexts(), name: page.name, file: fileName }, page.code);
+        if (!accepted(result))
+            return false;
+        downloadText(result.text, fileName);
         page.file = fileName;
         markSaved();
+        return true;
     }
 
     async function openFile(file) {
         hideMessage();
-        const result = core.open(await fileBytes(file), file.name, page.code);
+        let result;
+        try {
+            result = core.open(await fileBytes(file), file.name, page.code);
+        } catch (error) {
+            // A folder, or a file gone or locked since it was picked: the browser's reason.
+            result = { error: error.message.replace(/\.$/, "") };
+        }
         if (result.error !== undefined) {
             showMessage(fillIn(tr(kDocumentContext, "无法打开“%1”：%2。"), file.name, result.error));
             return;
@@ -242,8 +279,9 @@ async function startPage() {
     unsavedQuestion.addEventListener("close", () => {
         const then = afterUnsaved;
         afterUnsaved = null;
-        if (unsavedQuestion.returnValue === "save")
-            save();
+        // A refused save keeps the design open.
+        if (unsavedQuestion.returnValue === "save" && !save())
+            return;
         if (unsavedQuestion.returnValue !== "")
             then();
     });
