@@ -8,8 +8,8 @@ and its core question, then every field is read back from the page and set
 against `eidesign-cli --batch` on the same session, field for field: the page
 runs the same core, compiled to WebAssembly, and must give the same texts to
 the bit. Then a design file goes out through Save and back in through Open,
-the language switch, and Enter in an input; texts the core refuses, and what
-cannot be opened.
+the language switch, and Enter in an input; texts the core refuses, results
+that cannot be typed over, and what cannot be opened.
 """
 
 import json
@@ -58,6 +58,15 @@ SESSIONS = [
       "calculate"], []),
 ]
 
+
+# The window's Tab order (form/form_layout.h) but Exit, which a page cannot do:
+# every input and command, and no result.
+TAB_ORDER = {
+    "cboU1", "cboE5", "txtd00", "txtW1", "txtNpp", "txtd10", "cboU2", "cboI2", "txtNaa", "txtd20",
+    "cboU3", "cboI3", "txtNbb", "txtd30", "cboU4", "cboI4", "txtNcc", "txtd40", "cboU5", "cboI5",
+    "txtNdd", "txtd50", "cboU6", "cboI6", "txtNee", "txtd60", "cboU7", "cboI11", "txtNff", "txtd80",
+    "cboU8", "cboI12", "txtNgg", "txtd90", "cmdcaculate", "cmdclear", "cmdPrint",
+}
 
 # Records what the page leaves uncaught, and counts the downloads it starts.
 WATCH = """
@@ -432,6 +441,51 @@ class RefusedTexts(PageTest):
                 self.assertIsNone(page.element(field).get_attribute("aria-invalid"))
                 page.calculate([])
                 self.assertEqual(page.calculations(), calculations + 1)
+
+
+class ResultsAsTheWindowShowsThem(PageTest):
+    """Results are the run's to write, as in the window: not typed over, passed by Tab,
+    and a long one ends in an ellipsis with the whole text in its tooltip."""
+
+    def test_results_cannot_be_typed_over(self):
+        page = self.page
+        page.load()
+        page.calculate([])
+        before = page.fields_json()
+        # Results, the verdict and a row label: clicked, then typed into.
+        for name in ("TextN1", "txtP2", "txtG11", "txtRO", "TextK1", "txtU21", "Text5"):
+            page.element(name).click()
+            page.element(name).send_keys("9")
+        self.assertEqual(page.fields_json(), before)
+        # Tab from the first input goes through every input and command, and no result.
+        page.element("cboU1").click()
+        reached = set()
+        for _ in range(len(TAB_ORDER) + 10):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            reached.add(self.driver.execute_script(
+                "return document.activeElement.closest('#Form1') && document.activeElement.id"))
+        self.assertEqual(reached - {None}, TAB_ORDER)
+
+    def test_long_results_end_in_an_ellipsis(self):
+        page = self.page
+        page.load()
+        page.type("cboU1", "1e100")
+        page.calculate([])
+        want = batch([("", [{"set": {"cboU1": "1e100"}}, "calculate"], [])], "zh")[0]["fields"]
+        # The texts themselves are whole, as --batch gives them: 102 digits of turns.
+        self.assertEqual(page.fields(), want)
+        self.assertEqual(len(want["TextN1"]), 102)
+        for name in ("TextN1", "TextK1", "txtRO"):
+            with self.subTest(name):
+                overflow, width, placed, title = self.driver.execute_script(
+                    "const box = document.getElementById(arguments[0]);"
+                    "return [getComputedStyle(box).textOverflow, box.offsetWidth,"
+                    "        parseFloat(box.style.width), box.title];", name)
+                self.assertEqual(overflow, "ellipsis")
+                self.assertEqual(width, placed)
+                self.assertEqual(title.split("\n")[0], want[name])
+        # A result that fits has no tooltip of it.
+        self.assertIsNone(page.element("txtP2").get_dom_attribute("title"))
 
 
 class OpenWhatIsNoFile(PageTest):

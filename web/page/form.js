@@ -78,6 +78,7 @@ export function drawForm(form, layout) {
         placeControl(label, row);
         label.className = "rowlabel";
         label.value = row.text;
+        label.readOnly = true;
         label.tabIndex = -1;
         form.append(label);
     }
@@ -116,7 +117,14 @@ export function drawForm(form, layout) {
         form.append(button);
         buttons.set(row.command, button);
     }
-    for (const input of fields.values()) {
+    // As in the window: a result is the run's to write; it can be selected and copied,
+    // not typed over, and Tab passes it by.
+    const inputs = new Set(layout.inputs);
+    for (const [name, input] of fields) {
+        if (!inputs.has(name)) {
+            input.readOnly = true;
+            input.tabIndex = -1;
+        }
         input.type = "text";
         input.autocomplete = "off";
         input.spellcheck = false;

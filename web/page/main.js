@@ -115,8 +115,8 @@ async function startPage() {
         }
         showFields(result.fields);
         page.calculated = true;
-        marks.showRun(result);
         fitVerdict();
+        marks.showRun(result);
         if (result.stop && !result.stop.quiet)
             showMessage(result.stop.reason);
         page.calculations += 1;

@@ -83,11 +83,16 @@ export class FieldMarks {
     }
 
     applyAll() {
+        // A result wider than its box ends in an ellipsis (page.css) and shows whole
+        // in its tooltip; measured before any mark changes, in one layout.
+        const cut = [...this.fields].filter(([, input]) =>
+            input.readOnly && input.scrollWidth > input.clientWidth);
+        const whole = new Map(cut.map(([name, input]) => [name, input.value]));
         for (const name of this.state.keys())
-            this.apply(name);
+            this.apply(name, whole.get(name));
     }
 
-    apply(name) {
+    apply(name, whole) {
         const input = this.fields.get(name);
         const mark = this.state.get(name);
         const stale = this.stale && !this.inputs.has(name);
@@ -98,7 +103,7 @@ export class FieldMarks {
         input.classList.toggle("unreached", mark.unreached);
         input.classList.toggle("stale", stale && !mark.unreached);
         input.classList.toggle("carried", mark.carried);
-        const tips = [];
+        const tips = whole ? [whole] : [];
         if (mark.unreached)
             tips.push(markText(this.code, kNotReached));
         else if (stale)
