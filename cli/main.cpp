@@ -119,14 +119,22 @@ std::string noTerminalReason(Language language) {
 // Writes the HTML report of a completed run, atomically like a design file,
 // so that a failed write leaves an earlier report whole; says why on stderr.
 bool writeReport(const std::string& path, const std::string& html, Language language) {
-    const std::optional<std::string> why = writeFileAtomically(path, html);
-    if (!why)
+    const std::optional<FileWriteFailure> failure = writeFileAtomically(path, html);
+    if (!failure)
         return true;
+    const std::string why = describe(*failure, language);
     if (language == Language::Chinese)
-        std::cerr << "eidesign-cli: 无法写入设计报告 " << path << "：" << *why << '\n';
+        std::cerr << "eidesign-cli: 无法写入设计报告 " << path << "：" << why << '\n';
     else
-        std::cerr << "eidesign-cli: cannot write the report to " << path << ": " << *why << '\n';
+        std::cerr << "eidesign-cli: cannot write the report to " << path << ": " << why << '\n';
     return false;
+}
+
+// --name takes what a design file may hold, so that the design saved opens again.
+std::string checkName(const std::string& value) {
+    if (const std::optional<DesignFileProblem> problem = checkDesignName(value))
+        return describe(*problem, Language::English);
+    return {};
 }
 
 // The core asks its question in the window's words; on the terminal it says the
@@ -356,7 +364,8 @@ int main(int argc, char** argv) {
                          ->type_name("FILE.eid"));
     design.push_back(
         app.add_option("--name", files.name, "The design's name in the saved file and the report")
-            ->type_name("TEXT"));
+            ->type_name("TEXT")
+            ->check(shapeCheck(checkName)));
     app.add_option("--lang", lang,
                    "Language of the readable design, the report and the stop reasons "
                    "(default: the locale's, Chinese unless English comes first)")

@@ -7,16 +7,38 @@
 #include <rapidjson/reader.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace eidesign {
 namespace {
 
 constexpr std::uintmax_t kNoOffset = std::numeric_limits<std::uintmax_t>::max();
+
+// Characters as a reader counts them: a byte that is not UTF-8 counts as
+// one, as the U+FFFD it is written as.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const std::size_t length = utf8SequenceLength(text.substr(at));
+        at += length == 0 ? 1 : length;
+    }
+    return count;
+}
 
 std::string inQuotes(std::string_view text) {
     std::string out;
@@ -93,7 +115,10 @@ public:
         m_parser.unsignedInteger(value);
         return true;
     }
-    bool Double(double) { return other(); }
+    bool Double(double value) {
+        m_parser.realNumber(value);
+        return true;
+    }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         m_parser.string({text, length});
         return true;
@@ -138,6 +163,79 @@ DesignFileRead refused(DesignFileError error, std::string detail = {}, std::uint
     return read;
 }
 
+DesignFileRead notRegular(FileKind kind) {
+    return refused(DesignFileError::NotRegularFile, {}, static_cast<std::uintmax_t>(kind));
+}
+
+// The file at the end of a path, opened only once it is known to be a
+// regular file, so that nothing waits: opening a FIFO for reading blocks
+// until a writer comes, and reading a device such as /dev/zero never ends.
+#ifdef _WIN32
+using FileInfo = struct _stat64;
+int statPath(const std::filesystem::path& path, FileInfo& info) {
+    return _wstat64(path.c_str(), &info);
+}
+int openForReading(const std::filesystem::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+int statOpen(int fd, FileInfo& info) {
+    return _fstat64(fd, &info);
+}
+long long readSome(int fd, char* into, std::size_t size) {
+    return _read(fd, into, static_cast<unsigned>(size));
+}
+void closeFile(int fd) {
+    (void)_close(fd);
+}
+std::optional<FileKind> irregularKind(unsigned mode) {
+    switch (mode & _S_IFMT) {
+    case _S_IFREG:
+        return std::nullopt;
+    case _S_IFDIR:
+        return FileKind::Folder;
+    case _S_IFCHR:
+        return FileKind::Device;
+    case _S_IFIFO:
+        return FileKind::Pipe;
+    default:
+        return FileKind::Other;
+    }
+}
+#else
+using FileInfo = struct stat;
+int statPath(const std::filesystem::path& path, FileInfo& info) {
+    return ::stat(path.c_str(), &info);
+}
+// O_NONBLOCK for what takes the file's place between the stat and the open:
+// a FIFO then opens at once and fstat refuses it. A regular file reads as
+// without it.
+int openForReading(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+int statOpen(int fd, FileInfo& info) {
+    return ::fstat(fd, &info);
+}
+long long readSome(int fd, char* into, std::size_t size) {
+    return ::read(fd, into, size);
+}
+void closeFile(int fd) {
+    (void)::close(fd);
+}
+std::optional<FileKind> irregularKind(unsigned mode) {
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+#endif
+
 } // namespace
 
 void DesignObjectParser::problem(DesignFileError error, std::string detail, std::uintmax_t number) {
@@ -171,6 +269,8 @@ bool DesignObjectParser::value(ValueKind kind, std::string_view text, std::int64
     case Slot::Version:
         if (kind == ValueKind::Whole)
             m_version = whole;
+        else if (kind == ValueKind::PastInt64)
+            m_versionPastInt64 = true;
         break;
     case Slot::Fields:
         if (kind == ValueKind::Object)
@@ -178,10 +278,12 @@ bool DesignObjectParser::value(ValueKind kind, std::string_view text, std::int64
         problem(DesignFileError::FieldsNotObject);
         break;
     case Slot::Name:
-        if (kind == ValueKind::Text)
-            m_design.name.assign(text);
-        else
+        if (kind != ValueKind::Text)
             problem(DesignFileError::EntryNotText, "name");
+        else if (std::optional<DesignFileProblem> tooLong = checkDesignName(text))
+            problem(tooLong->error, {}, tooLong->number);
+        else
+            m_design.name.assign(text);
         break;
     case Slot::Saved:
         if (kind == ValueKind::Text)
@@ -291,9 +393,28 @@ void DesignObjectParser::integer(std::int64_t whole) {
 }
 
 void DesignObjectParser::unsignedInteger(std::uint64_t whole) {
-    // Past the largest int64 it is still a version above this program's.
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-    integer(whole > static_cast<std::uint64_t>(kMax) ? kMax : static_cast<std::int64_t>(whole));
+    if (whole <= static_cast<std::uint64_t>(kMax))
+        integer(static_cast<std::int64_t>(whole));
+    else if (m_skipDepth == 0)
+        value(ValueKind::PastInt64, {}, 0);
+}
+
+void DesignObjectParser::realNumber(double number) {
+    if (m_skipDepth > 0)
+        return;
+    // 2^63, the first double past int64; a whole number is one however it
+    // is written (2.0, 1e3), so that a large version is called too large
+    // rather than not whole.
+    constexpr double kPastInt64 = 9223372036854775808.0;
+    if (!std::isfinite(number) || std::trunc(number) != number)
+        value(ValueKind::Other, {}, 0);
+    else if (number >= kPastInt64)
+        value(ValueKind::PastInt64, {}, 0);
+    else if (number < -kPastInt64)
+        value(ValueKind::Whole, {}, std::numeric_limits<std::int64_t>::min());
+    else
+        value(ValueKind::Whole, {}, static_cast<std::int64_t>(number));
 }
 
 void DesignObjectParser::otherValue() {
@@ -315,6 +436,8 @@ DesignFileRead DesignObjectParser::result() && {
         return refused(DesignFileError::WrongFormat, *m_format);
     if (!seen(Slot::Version))
         return refused(DesignFileError::NoVersion);
+    if (m_versionPastInt64)
+        return refused(DesignFileError::VersionTooLarge);
     if (!m_version || *m_version < 1)
         return refused(DesignFileError::BadVersion);
     if (*m_version > kDesignFileVersion)
@@ -377,31 +500,48 @@ DesignFileRead parseDesignFile(std::string_view bytes) {
 }
 
 DesignFileRead readDesignFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kDesignFileMaxBytes)
-        return refused(DesignFileError::TooLarge, {}, size);
-#ifdef _WIN32
-    std::FILE* file = _wfopen(path.c_str(), L"rb");
-#else
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-#endif
-    if (file == nullptr)
+    const auto cannotRead = [] {
         return refused(DesignFileError::CannotRead, std::generic_category().message(errno));
+    };
+    FileInfo info{};
+    if (statPath(path, info) != 0)
+        return cannotRead();
+    if (const std::optional<FileKind> kind = irregularKind(info.st_mode))
+        return notRegular(*kind);
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return cannotRead();
+    // What was opened, which need not be what was asked about.
+    if (statOpen(fd, info) != 0) {
+        DesignFileRead read = cannotRead();
+        closeFile(fd);
+        return read;
+    }
+    if (const std::optional<FileKind> kind = irregularKind(info.st_mode)) {
+        closeFile(fd);
+        return notRegular(*kind);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kDesignFileMaxBytes) {
+        closeFile(fd);
+        return refused(DesignFileError::TooLarge, {}, static_cast<std::uintmax_t>(info.st_size));
+    }
     // One byte past the limit tells a file that grew since its size was taken.
     std::string bytes;
     char chunk[16384];
     while (bytes.size() <= kDesignFileMaxBytes) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
-        bytes.append(chunk, n);
-        if (n < sizeof chunk)
+        const long long n = readSome(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            DesignFileRead read = cannotRead();
+            closeFile(fd);
+            return read;
+        }
+        if (n == 0)
             break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        return refused(DesignFileError::CannotRead, std::generic_category().message(error));
+    closeFile(fd);
     return parseDesignFile(bytes);
 }
 
@@ -428,11 +568,34 @@ std::string designFileText(const DesignFile& design) {
     return out;
 }
 
+std::optional<DesignFileProblem> checkDesignName(std::string_view name) {
+    const std::size_t characters = characterCount(name);
+    if (characters <= kDesignNameMaxCharacters)
+        return std::nullopt;
+    return DesignFileProblem{DesignFileError::NameTooLong, {}, characters};
+}
+
 std::optional<DesignFileProblem> writeDesignFile(const std::filesystem::path& path,
                                                  const DesignFile& design) {
-    if (std::optional<std::string> reason = writeFileAtomically(path, designFileText(design)))
-        return DesignFileProblem{DesignFileError::CannotWrite, std::move(*reason), 0};
-    return std::nullopt;
+    // A file the reader would refuse is not written: it could not be opened again.
+    if (std::optional<DesignFileProblem> tooLong = checkDesignName(design.name))
+        return tooLong;
+    const std::string text = designFileText(design);
+    if (text.size() > kDesignFileMaxBytes)
+        return DesignFileProblem{DesignFileError::TooLargeToSave, {}, text.size()};
+    const std::optional<FileWriteFailure> failure = writeFileAtomically(path, text);
+    if (!failure)
+        return std::nullopt;
+    switch (failure->reason) {
+    case FileWriteFailure::Reason::NotRegularFile:
+        return DesignFileProblem{
+            DesignFileError::NotRegularFile, {}, static_cast<std::uintmax_t>(failure->kind)};
+    case FileWriteFailure::Reason::LinkLoop:
+        return DesignFileProblem{DesignFileError::LinkLoop, {}, 0};
+    case FileWriteFailure::Reason::System:
+        break;
+    }
+    return DesignFileProblem{DesignFileError::CannotWrite, failure->error.message(), 0};
 }
 
 std::string utcTimestamp(std::chrono::system_clock::time_point when) {
@@ -457,6 +620,20 @@ std::string describe(const DesignFileProblem& problem, Language language) {
     case DesignFileError::CannotRead:
     case DesignFileError::CannotWrite:
         return problem.detail;
+    case DesignFileError::NotRegularFile:
+        return notRegularFileClause(static_cast<FileKind>(problem.number), language);
+    case DesignFileError::LinkLoop:
+        return describe(FileWriteFailure{FileWriteFailure::Reason::LinkLoop, {}, FileKind::Other},
+                        language);
+    case DesignFileError::TooLargeToSave:
+        return zh ? "设计文件会有 " + number + " 字节，大于设计文件最多可有的 1 MB"
+                  : "its file would have " + number +
+                        " bytes, more than the 1 MB a design file may have";
+    case DesignFileError::NameTooLong:
+        return zh ? "设计名称有 " + number + " 个字符，超过了允许的 " +
+                        std::to_string(kDesignNameMaxCharacters) + " 个"
+                  : "the design name has " + number + " characters, more than the " +
+                        std::to_string(kDesignNameMaxCharacters) + " a name may have";
     case DesignFileError::TooLarge:
         if (problem.number == 0)
             return zh ? "文件大于 1 MB，不是设计文件"
@@ -490,6 +667,12 @@ std::string describe(const DesignFileProblem& problem, Language language) {
                   : "it was made by a newer version of the program (file version " + number +
                         "; this one reads up to version " + std::to_string(kDesignFileVersion) +
                         ")";
+    case DesignFileError::VersionTooLarge:
+        return zh ? "版本号 \"version\" 太大，不是本程序能读的版本（本程序只能读到版本 " +
+                        std::to_string(kDesignFileVersion) + "）"
+                  : "its \"version\" is too large to be one this program reads (it reads up to "
+                    "version " +
+                        std::to_string(kDesignFileVersion) + ")";
     case DesignFileError::FieldsNotObject:
         return zh ? "\"fields\" 不是由字段文本组成的对象"
                   : "\"fields\" is not an object of field texts";

@@ -25,6 +25,7 @@
 
 #include <bitset>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -45,6 +46,13 @@ inline constexpr std::uintmax_t kDesignFileMaxBytes = 1024 * 1024;
 inline constexpr int kDesignFileMaxDepth = 64;
 /// The extension of design files, with its dot.
 inline constexpr std::string_view kDesignFileExtension = ".eid";
+/// The most characters (Unicode code points) a design name may have. A name
+/// is one line of the report's heading, and a thousand characters are far
+/// past any such line; written as six-byte escapes at worst (\u007f), they
+/// take 6 kB of the file, so that every design whose name can be set can be
+/// saved and read again. The reader, the writer and every front end that sets
+/// a name hold to it.
+inline constexpr std::size_t kDesignNameMaxCharacters = 1000;
 
 /// One design as a file holds it.
 struct DesignFile {
@@ -57,7 +65,11 @@ struct DesignFile {
 enum class DesignFileError {
     CannotRead,      ///< the system could not open or read it
     CannotWrite,     ///< the system could not write it
+    NotRegularFile,  ///< a folder, a pipe, a device or a socket (number: its FileKind)
+    LinkLoop,        ///< the symbolic links to the file to write loop
     TooLarge,        ///< above kDesignFileMaxBytes
+    TooLargeToSave,  ///< a design whose file would be above kDesignFileMaxBytes
+    NameTooLong,     ///< a name above kDesignNameMaxCharacters (number: its characters)
     Empty,           ///< nothing but blanks
     NotJson,         ///< a JSON syntax error
     NotUtf8,         ///< bytes that are not UTF-8
@@ -66,6 +78,7 @@ enum class DesignFileError {
     NoVersion,       ///< no "version"
     BadVersion,      ///< "version" is not a whole number from 1 up
     NewerVersion,    ///< "version" above kDesignFileVersion
+    VersionTooLarge, ///< "version" past the range of int64, which no program will write
     FieldsNotObject, ///< "fields" is not an object
     FieldNotText,    ///< a known field's value is not a string
     EntryNotText,    ///< "name" or "saved" is not a string
@@ -113,9 +126,13 @@ public:
     void string(std::string_view text);
     /// A number without fraction or exponent.
     void integer(std::int64_t value);
-    /// One above the range of int64, as rapidjson reads it: as large as int64's largest.
+    /// One above the range of int64, as rapidjson reads it.
     void unsignedInteger(std::uint64_t value);
-    /// A null, a boolean or a number that is not a whole number.
+    /// A number with a fraction or an exponent, or past the range of uint64
+    /// (rapidjson reads those as doubles); one without a fractional part
+    /// counts as a whole number.
+    void realNumber(double value);
+    /// A null, a boolean, or a number whose value does not count.
     void otherValue();
 
     /// Whether the object has been closed.
@@ -127,7 +144,7 @@ public:
 
 private:
     enum class Slot { None, Format, Version, Fields, Name, Saved, Skip };
-    enum class ValueKind { Object, Array, Text, Whole, Other };
+    enum class ValueKind { Object, Array, Text, Whole, PastInt64, Other };
     bool value(ValueKind kind, std::string_view text, std::int64_t whole);
     void problem(DesignFileError error, std::string detail = {}, std::uintmax_t number = 0);
 
@@ -136,6 +153,7 @@ private:
     std::optional<DesignFileProblem> m_problem;
     std::optional<std::string> m_format;
     std::optional<std::int64_t> m_version;
+    bool m_versionPastInt64 = false;
     bool m_rootIsObject = false;
     bool m_started = false;
     unsigned m_seen = 0; // the top-level keys seen, one bit per Slot
@@ -151,13 +169,21 @@ private:
 /// Reads a design file's bytes.
 DesignFileRead parseDesignFile(std::string_view bytes);
 
-/// Reads the design file at path; a file above kDesignFileMaxBytes is refused unread.
+/// Reads the design file at path; a file above kDesignFileMaxBytes, and
+/// anything that is not a regular file, is refused unread (a FIFO is never
+/// waited on).
 DesignFileRead readDesignFile(const std::filesystem::path& path);
 
 /// The text of a design file, keys in a fixed order and one field a line.
 std::string designFileText(const DesignFile& design);
 
-/// Writes the design to path atomically: on failure the earlier file is untouched.
+/// NameTooLong, with the name's length in characters, for a name above
+/// kDesignNameMaxCharacters; nothing for one a design may have.
+std::optional<DesignFileProblem> checkDesignName(std::string_view name);
+
+/// Writes the design to path atomically: on failure the earlier file is
+/// untouched. Refuses what the reader would: a name above
+/// kDesignNameMaxCharacters, a file above kDesignFileMaxBytes.
 std::optional<DesignFileProblem> writeDesignFile(const std::filesystem::path& path,
                                                  const DesignFile& design);
 

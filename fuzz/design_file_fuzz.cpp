@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 using namespace eidesign;
@@ -34,7 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!describe(*read.problem, Language::Chinese).empty(), "a problem without words (zh)");
         return 0;
     }
-    const DesignFileRead again = parseDesignFile(designFileText(*read.design));
+    const std::string text = designFileText(*read.design);
+    // Escapes make the text up to six times the file (a raw DEL becomes
+    // \u007f): past the reader's limit it is a design the writer refuses.
+    if (text.size() > kDesignFileMaxBytes)
+        return 0;
+    const DesignFileRead again = parseDesignFile(text);
     check(again.design.has_value(), "the writer's text does not read back");
     check(again.warnings.empty(), "the writer's text reads back with warnings");
     check(again.design->fields == read.design->fields, "a field changed on the way round");

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # --design starts from a design file's fields with the options on top, --save
 # writes the completed design, and a file that cannot be read or written ends
-# the program with status 1 and the reason.
+# the program with status 1 and the reason: a FIFO is refused, not waited on,
+# a file-size limit is said, and a name a file may not hold is a bad option.
 set -euo pipefail
 cli=("$@") # eidesign-cli, after its emulator on a cross build
+# FIFOs and file-size limits are this system's, not those of Windows under
+# wine or of node.
+case ${cli[0]##*/} in
+wine* | node*) posix=false ;;
+*) posix=true ;;
+esac
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "$*" >&2; exit 1; }
@@ -39,7 +46,7 @@ expect_failure() {
     local says=$1
     shift
     status=0
-    "${cli[@]}" --lang en "$@" >"$dir/out" 2>"$dir/err" || status=$?
+    timeout 60 "${cli[@]}" --lang en "$@" >"$dir/out" 2>"$dir/err" || status=$?
     ((status == 1)) || fail "$* exited with $status"
     grep -qF -- "$says" "$dir/err" || fail "$*: stderr lacks '$says': $(cat "$dir/err")"
 }
@@ -50,3 +57,26 @@ expect_failure "cannot save the design to $dir/missing/x.eid: No such file" \
     --save "$dir/missing/x.eid"
 "${cli[@]}" --lang en --design "$dir/unknown.eid" >/dev/null 2>"$dir/err"
 grep -qF "unknown.eid: unknown field \"cboU9\" ignored" "$dir/err" || fail "no warning: $(cat "$dir/err")"
+
+if $posix; then
+    mkfifo "$dir/fifo.eid"
+    expect_failure "fifo.eid: it is a named pipe (FIFO), not a regular file" --design "$dir/fifo.eid"
+    expect_failure "fifo.eid: it is a named pipe (FIFO), not a regular file" --save "$dir/fifo.eid"
+    [[ -p $dir/fifo.eid ]] || fail "the FIFO was replaced"
+
+    # Past the file-size limit (1 kB): the reason, not death by SIGXFSZ, and no temporary.
+    mkdir "$dir/limited"
+    status=0
+    (ulimit -f 1 && exec "${cli[@]}" --lang en --save "$dir/limited/x.eid") >/dev/null 2>"$dir/err" ||
+        status=$?
+    ((status == 1)) || fail "a save past the file-size limit exited with $status"
+    grep -qF "x.eid: File too large" "$dir/err" || fail "no reason for the limit: $(cat "$dir/err")"
+    [[ -z $(ls -A "$dir/limited") ]] || fail "the limited save left $(ls -A "$dir/limited")"
+fi
+
+status=0
+"${cli[@]}" --name "$(printf 'x%.0s' {1..1001})" --save "$dir/named.eid" >/dev/null 2>"$dir/err" ||
+    status=$?
+((status == 64)) || fail "a name too long for a file exited with $status"
+grep -qF -- "--name: the design name has 1001 characters" "$dir/err" || fail "$(cat "$dir/err")"
+[[ ! -e $dir/named.eid ]] || fail "a name too long for a file was saved"

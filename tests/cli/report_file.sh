@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # --report writes the design report of a completed run, in the language asked
-# for, and writes nothing for a run that stopped.
+# for, writes nothing for a run that stopped, and replaces nothing but a
+# regular file.
 set -euo pipefail
 cli=("$@") # eidesign-cli, after its emulator on a cross build
 dir=$(mktemp -d)
@@ -34,3 +35,21 @@ for case in 'en|no report written|cannot write the report' 'zh|未写设计报�
     ((status == 1)) || fail "an unwritable report exited with $status"
     grep -qF -- "$unwritable" "$dir/err" || fail "an unwritable report ($lang) was not reported"
 done
+
+# Through a link to /proc/self/fd/1 the report would go to stdout's pipe, which
+# is no file to replace: refused, status 1, and the link stays. (Not under an
+# emulator of another system, wine or node, which has no such link.)
+case ${cli[0]##*/} in
+wine* | node*) ;;
+*)
+    if [[ -e /proc/self/fd/1 ]]; then
+        ln -s /proc/self/fd/1 "$dir/stdout.html"
+        status=0
+        "${cli[@]}" --lang en --report "$dir/stdout.html" 2>"$dir/err" | cat >/dev/null || status=$?
+        ((status == 1)) || fail "a report into stdout's pipe exited with $status"
+        grep -qF "stdout.html: it is a named pipe (FIFO), not a regular file" "$dir/err" ||
+            fail "no reason for stdout's pipe: $(cat "$dir/err")"
+        [[ -L $dir/stdout.html ]] || fail "the link to stdout was replaced"
+    fi
+    ;;
+esac
