@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 namespace eidesign::ui {
 namespace {
@@ -308,7 +309,14 @@ void DocumentWindow::rename() {
     dialog.setTextValue(toQString(m_name));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_name = utf8(dialog.textValue());
+    std::string name = utf8(dialog.textValue());
+    // Refused here rather than at the next save: a file may hold only so long a name.
+    if (const std::optional<DesignFileProblem> problem = checkDesignName(name)) {
+        //: A design name that is too long: %1 why. The name is left as it was.
+        fileProblem(tr("设计名称没有改动：%1。").arg(toQString(describe(*problem, m_language))));
+        return;
+    }
+    m_name = std::move(name);
     updateTitle();
 }
 

@@ -1,6 +1,7 @@
 // The main window and its design files: the menus, a design saved and read
 // back (also through the command line), files that are refused with the
-// window left as it was, a save that fails without losing anything, the
+// window left as it was (a FIFO among them, which must not hang the window),
+// a save that fails without losing anything, a name too long for a file, the
 // unsaved-changes question on every way out, and a file dropped on the window.
 
 #include "design/design_file.h"
@@ -30,9 +31,9 @@
 #include <QUrl>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void roundTripThroughTheCommandLine();
     void badFileLeavesTheWindowAsItWas_data();
     void badFileLeavesTheWindowAsItWas();
+    void fifoIsRefusedWithoutWaiting();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void unsavedChangesAreAskedAbout_data();
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void droppedFileOpens();
     void recentFilesKeepTheLastEight();
     void reportNamesTheDesign();
+    void nameTooLongIsRefused();
 
 private:
     QString text(Field field) const { return m_window->form().fields().text(field).c_str(); }
@@ -259,10 +262,29 @@ void DocumentWindowTest::badFileLeavesTheWindowAsItWas() {
     QVERIFY(m_window->isModified());
 }
 
+void DocumentWindowTest::fifoIsRefusedWithoutWaiting() {
+    const QString fifo = path(u"pipe.eid"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString message;
+    m_dialogs->expect([&](QWidget& dialog) {
+        message = qobject_cast<QMessageBox*>(&dialog)->text();
+        qobject_cast<QMessageBox*>(&dialog)->accept();
+    });
+    // A window that opened the FIFO would wait for a writer: the alarm ends the test instead.
+    alarm(30);
+    const bool opened = m_window->openFile(fifo);
+    alarm(0);
+    QVERIFY(!opened);
+    QVERIFY2(message.contains(u"pipe.eid"_s) && message.contains(u"不是普通文件"_s),
+             qPrintable(message));
+    QVERIFY(m_window->filePath().isEmpty());
+}
+
 void DocumentWindowTest::failedSaveKeepsEverything_data() {
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::newRow("read-only folder") << true;
-    // Root writes into any folder; a file-size limit fails the write as a full disk does.
+    // Root writes into any folder; a file-size limit fails the write as a full
+    // disk does, and without ending the program with SIGXFSZ.
     QTest::newRow("disk full") << false;
 }
 
@@ -288,7 +310,6 @@ void DocumentWindowTest::failedSaveKeepsEverything() {
     if (readOnlyFolder) {
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     } else {
-        std::signal(SIGXFSZ, SIG_IGN);
         rlimit tight = old;
         tight.rlim_cur = 100;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
@@ -300,6 +321,8 @@ void DocumentWindowTest::failedSaveKeepsEverything() {
     QVERIFY(!saved);
     QVERIFY2(message.contains(u"kept.eid"_s) && message.contains(u"原有的文件没有改动"_s),
              qPrintable(message));
+    if (!readOnlyFolder)
+        QVERIFY2(message.contains(u"File too large"_s), qPrintable(message));
     QCOMPARE(readAll(file), before);
     QVERIFY(texts() == changed);
     QVERIFY(m_window->isModified());
@@ -450,6 +473,27 @@ void DocumentWindowTest::reportNamesTheDesign() {
     QCOMPARE(m_window->designName(), std::string("台灯变压器"));
     // A file holds no working values: nothing to print until the next Calculate.
     QVERIFY(!m_window->form().reportToPrint());
+}
+
+// A name longer than a design file may hold is refused when it is given,
+// not at the next save, and the design keeps its name.
+void DocumentWindowTest::nameTooLongIsRefused() {
+    const QString tooLong(int(eidesign::kDesignNameMaxCharacters) + 1, u'名');
+    QString message;
+    m_dialogs->expect([&](QWidget& dialog) {
+        auto* prompt = qobject_cast<QInputDialog*>(&dialog);
+        QVERIFY(prompt);
+        prompt->setTextValue(tooLong);
+        prompt->accept();
+    });
+    m_dialogs->expect([&](QWidget& dialog) {
+        message = qobject_cast<QMessageBox*>(&dialog)->text();
+        qobject_cast<QMessageBox*>(&dialog)->accept();
+    });
+    action("actionName")->trigger();
+    QVERIFY2(message.contains(u"1001"_s), qPrintable(message));
+    QCOMPARE(m_window->designName(), std::string());
+    QVERIFY(!m_window->isModified());
 }
 
 QTEST_MAIN(DocumentWindowTest)

@@ -330,6 +330,11 @@ The design is still in the window; any earlier file is unchanged.</translation>
         <translation>Name of the design (kept in its file and shown on its report):</translation>
     </message>
     <message>
+        <source>设计名称没有改动：%1。</source>
+        <extracomment>A design name that is too long: %1 why. The name is left as it was.</extracomment>
+        <translation>The design name is unchanged: %1.</translation>
+    </message>
+    <message>
         <source>EI变压器设计 %1</source>
         <extracomment>Help &gt; About: the program, %1 its version.</extracomment>
         <translation>EI Transformer Designer %1</translation>
