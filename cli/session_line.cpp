@@ -62,7 +62,12 @@ public:
                                         : Default();
     }
     bool Bool(bool) { return Null(); }
-    bool Double(double) { return Null(); }
+    // A design's version written as 1e3 or 1e30 is a number, told apart from other values.
+    bool Double(double value) {
+        return m_state == State::Design
+                   ? design([value](DesignObjectParser& p) { p.realNumber(value); })
+                   : Default();
+    }
     bool Int(int value) { return whole(value); }
     bool Uint(unsigned value) { return whole(value); }
     bool Int64(std::int64_t value) { return whole(value); }

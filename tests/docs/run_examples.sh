@@ -102,7 +102,7 @@ run_example() {
     fi
     local word=${example%% *}
     if [[ ($word == eidesign || $word == build/bin/eidesign) && $example != *--screenshot* &&
-        $example != *--bench-calculate* ]]; then
+        $example != *--bench-calculate* && $example != *--version* && $example != *--help* ]]; then
         # A window: it opens and stays open until it is closed.
         (cd "$dir" && timeout 5 bash -c "$example" </dev/null >"$dir/out" 2>"$dir/err")
         local status=$?
