@@ -1,8 +1,8 @@
 #include "assessment/carried_over.h"
 
-#include "design/number_text.h"
-#include "design/windings.h"
-#include "design/write_tracker.h"
+#include "fields/windings.h"
+#include "fields/write_tracker.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 // the values it took over although the design they belong to has changed.
 
 #include "assessment/calculate.h"
-#include "design/fields.h"
+#include "fields/fields.h"
 
 #include <array>
 #include <memory>

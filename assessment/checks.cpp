@@ -1,9 +1,9 @@
 #include "assessment/checks.h"
 
-#include "design/number_text.h"
 #include "design/winding_sizing.h"
 #include "tables/core_data.h"
 #include "tables/wire_lookup.h"
+#include "text/number_text.h"
 
 #include <cmath>
 

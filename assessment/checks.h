@@ -6,7 +6,7 @@
 // the digits a user reads.
 
 #include "assessment/winding_fill.h"
-#include "design/calculation.h"
+#include "design/design_values.h"
 
 #include <optional>
 #include <string>

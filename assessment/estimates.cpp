@@ -2,9 +2,9 @@
 
 #include "assessment/bracketed_root.h"
 #include "assessment/winding_fill.h"
-#include "design/number_text.h"
 #include "tables/core_loss.h"
 #include "tables/magnetisation.h"
+#include "text/number_text.h"
 
 #include <cmath>
 #include <numbers>

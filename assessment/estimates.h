@@ -18,7 +18,7 @@
 // ambient + rise, the rise by the surface rule 450 x (loss / surface in
 // cm^2)^0.826 K, and the resistances follow copper's 0.00393 /K.
 
-#include "design/calculation.h"
+#include "design/design_values.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "assessment/verdict.h"
 
-#include "design/number_text.h"
-#include "design/windings.h"
+#include "fields/windings.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "assessment/calculate.h"
 #include "assessment/checks.h"
-#include "design/outcome.h"
+#include "fields/outcome.h"
 
 #include <string>
 #include <vector>

@@ -7,8 +7,8 @@
 
 #include "assessment/calculate.h"
 #include "assessment/checks.h"
-#include "design/fields.h"
-#include "design/outcome.h"
+#include "fields/fields.h"
+#include "fields/outcome.h"
 
 #include <string>
 

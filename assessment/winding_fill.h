@@ -8,7 +8,7 @@
 // number of layers times the insulated diameter, and a slot's fill is the
 // build of its windings over its depth.
 
-#include "design/calculation.h"
+#include "design/design_values.h"
 
 #include <array>
 #include <optional>

@@ -6,9 +6,9 @@
 #include "assessment/calculate.h"
 #include "bench/designs.h"
 #include "design/calculation.h"
-#include "design/number_text.h"
 #include "tables/selection_tables.h"
 #include "tables/wire_lookup.h"
+#include "text/number_text.h"
 
 #include <benchmark/benchmark.h>
 

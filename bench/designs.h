@@ -4,8 +4,8 @@
 // start-up texts with S2 to S7 in use (12 V 0.5 A, 5 V 0.2 A, 6 V 0.3 A,
 // 7.5 V 0.4 A, 8 V 0.1 A, 10 V 0.2 A), which sizes every winding.
 
-#include "design/form_fields.h"
-#include "design/windings.h"
+#include "fields/form_fields.h"
+#include "fields/windings.h"
 
 #include <array>
 #include <cstddef>

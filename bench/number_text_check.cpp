@@ -19,7 +19,7 @@
 // from its own seed, so the figures do not depend on the number of threads.
 
 #include "bench/previous_number_text.h"
-#include "design/number_text.h"
+#include "text/number_text.h"
 
 #include <atomic>
 #include <bit>

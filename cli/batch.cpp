@@ -2,7 +2,7 @@
 
 #include "assessment/calculate.h"
 #include "assessment/verdict_box.h"
-#include "design/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>

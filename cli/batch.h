@@ -10,8 +10,8 @@
 #include "cli/json_output.h"
 #include "cli/session_line.h"
 #include "design/calculation.h"
-#include "design/form_fields.h"
-#include "design/outcome.h"
+#include "fields/form_fields.h"
+#include "fields/outcome.h"
 
 #include <cstdio>
 #include <istream>

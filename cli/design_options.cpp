@@ -1,6 +1,6 @@
 #include "cli/design_options.h"
 
-#include "design/windings.h"
+#include "fields/windings.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 // into the fields unchecked, and the run reports a text that spells no number
 // just as the window would.
 
-#include "design/form_fields.h"
+#include "fields/form_fields.h"
 
 #include <optional>
 #include <string>

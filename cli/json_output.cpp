@@ -2,7 +2,7 @@
 
 #include "assessment/estimates.h"
 #include "assessment/verdict.h"
-#include "design/number_text.h"
+#include "text/number_text.h"
 
 #include <array>
 #include <cstring>

@@ -5,8 +5,8 @@
 
 #include "assessment/calculate.h"
 #include "assessment/checks.h"
-#include "design/calculation.h"
-#include "design/form_fields.h"
+#include "design/design_values.h"
+#include "fields/form_fields.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

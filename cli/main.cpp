@@ -9,14 +9,14 @@
 #include "cli/json_output.h"
 #include "cli/report.h"
 #include "cli/visible_stream.h"
-#include "design/atomic_file.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
-#include "design/design_file.h"
-#include "design/language.h"
-#include "design/utf8.h"
-#include "design/write_tracker.h"
+#include "fields/write_tracker.h"
+#include "files/atomic_file.h"
+#include "files/design_file.h"
 #include "report/design_report.h"
+#include "text/language.h"
+#include "text/utf8.h"
 
 #include <CLI/CLI.hpp>
 
@@ -294,8 +294,10 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
 int main(int argc, char** argv) {
     useBinaryStandardStreams();
     // Everything on stderr (reasons, warnings, file names) with its controls made visible.
-    static VisibleControlsBuffer visibleErrors(std::cerr.rdbuf());
-    std::cerr.rdbuf(&visibleErrors);
+    // Never destroyed: the standard streams are flushed after every static object
+    // has gone, and std::cerr must still have its buffer then.
+    static auto* const visibleErrors = new VisibleControlsBuffer(std::cerr.rdbuf());
+    std::cerr.rdbuf(visibleErrors);
     CLI::App app("Designs a small 50 Hz EI-lamination mains transformer.", "eidesign-cli");
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.set_version_flag("--version", std::string("eidesign-cli ") + EIDESIGN_VERSION,

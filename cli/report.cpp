@@ -2,8 +2,8 @@
 
 #include "assessment/estimates.h"
 #include "assessment/verdict.h"
-#include "design/number_text.h"
-#include "design/windings.h"
+#include "fields/windings.h"
+#include "text/number_text.h"
 
 #include <array>
 #include <string_view>

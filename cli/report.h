@@ -1,9 +1,9 @@
 #pragma once
 
 #include "assessment/checks.h"
-#include "design/calculation.h"
-#include "design/outcome.h"
-#include "design/write_tracker.h"
+#include "design/design_values.h"
+#include "fields/outcome.h"
+#include "fields/write_tracker.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "cli/session_line.h"
 
-#include "design/utf8.h"
+#include "text/utf8.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>

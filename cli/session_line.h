@@ -4,8 +4,8 @@
 // into the line's own buffer, so a request is valid until the next line is
 // read. The containers keep their capacity from line to line.
 
-#include "design/design_file.h"
-#include "design/fields.h"
+#include "fields/fields.h"
+#include "files/design_file.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "cli/visible_stream.h"
 
-#include "design/utf8.h"
+#include "text/utf8.h"
 
 namespace eidesign::cli {
 namespace {

@@ -2,23 +2,16 @@
 
 #include "design/core_and_turns.h"
 #include "design/core_selection.h"
-#include "design/design_input.h"
-#include "design/number_text.h"
 #include "design/regulation.h"
 #include "design/turns_correction.h"
 #include "design/winding_sizing.h"
+#include "fields/design_input.h"
+#include "text/number_text.h"
 
 #include <cmath>
 #include <variant>
 
 namespace eidesign {
-
-std::optional<RunStop> writeNumber(FormFields& fields, Field field, double value, int winding) {
-    if (!std::isfinite(value))
-        return RunStop{StopReason::OutOfRange, field, winding, {}, 0};
-    fields.setText(field, NumberText(value).view());
-    return std::nullopt;
-}
 
 namespace {
 

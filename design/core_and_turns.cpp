@@ -1,7 +1,7 @@
 #include "design/core_and_turns.h"
 
-#include "design/number_text.h"
 #include "tables/flux_density.h"
+#include "text/number_text.h"
 
 #include <cmath>
 

@@ -1,9 +1,10 @@
 #include "design/core_selection.h"
 
-#include "design/calculation.h"
 #include "design/core_and_turns.h"
-#include "design/number_text.h"
+#include "design/design_values.h"
+#include "fields/design_input.h"
 #include "tables/selection_tables.h"
+#include "text/number_text.h"
 
 namespace eidesign {
 

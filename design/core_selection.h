@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/form_fields.h"
-#include "design/outcome.h"
+#include "fields/form_fields.h"
+#include "fields/outcome.h"
 
 #include <array>
 #include <optional>

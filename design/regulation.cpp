@@ -1,6 +1,6 @@
 #include "design/regulation.h"
 
-#include "design/number_text.h"
+#include "text/number_text.h"
 
 namespace eidesign {
 

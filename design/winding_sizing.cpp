@@ -1,6 +1,6 @@
 #include "design/winding_sizing.h"
 
-#include "design/number_text.h"
+#include "text/number_text.h"
 
 #include <cmath>
 

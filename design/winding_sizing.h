@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/calculation.h"
-#include "design/design_input.h"
+#include "design/design_values.h"
+#include "fields/design_input.h"
 #include "tables/wire_lookup.h"
 
 namespace eidesign {

@@ -6,7 +6,7 @@
 // original form values; the controls that sat outside the 8385 x 8490 twips
 // client area (txtH50, Combo24, Combo4, Text2, TextN12, Label3(20), Label6(1))
 // were never visible and are left out. The start-up texts of the fields come
-// from design/fields.h, so the window and the in-memory form cannot disagree.
+// from fields/fields.h, so the window and the in-memory form cannot disagree.
 // The Qt window and the web page both draw the form from this one table, so
 // it needs no Qt: the captions are marked for lupdate, which reads them here.
 

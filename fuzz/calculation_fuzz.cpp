@@ -21,8 +21,8 @@
 #include "assessment/calculate.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
-#include "design/number_text.h"
-#include "design/outcome.h"
+#include "fields/outcome.h"
+#include "text/number_text.h"
 
 #include <array>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // the writer's text (the writer's own output must always read back, with no
 // warning).
 
-#include "design/design_file.h"
+#include "files/design_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,11 +3,11 @@
 # designs, feedback from one run into the next, Clear, the core question, and
 # one session for each condition that stops a run. See calculation_fuzz.cpp
 # for the encoding: "c" Calculate, "x" Clear, "aTEXT" an answer, "sFTEXT"
-# field F ('@' + its place in design/fields.h) gets TEXT.
+# field F ('@' + its place in fields/fields.h) gets TEXT.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-mapfile -t names < <(grep -o 'X([A-Za-z0-9]*' ../design/fields.h | sed 's/^X(//')
+mapfile -t names < <(grep -o 'X([A-Za-z0-9]*' ../fields/fields.h | sed 's/^X(//')
 
 # "s", the byte that picks field $1, and the text $2.
 set_field() {

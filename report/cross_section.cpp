@@ -1,9 +1,9 @@
 #include "report/cross_section.h"
 
 #include "assessment/verdict.h"
-#include "design/number_text.h"
-#include "design/windings.h"
+#include "fields/windings.h"
 #include "report/html_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <vector>

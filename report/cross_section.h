@@ -11,8 +11,8 @@
 // so the picture and the numbers cannot disagree.
 
 #include "assessment/checks.h"
-#include "design/calculation.h"
-#include "design/outcome.h"
+#include "design/design_values.h"
+#include "fields/outcome.h"
 
 #include <string>
 

@@ -2,15 +2,15 @@
 
 #include "assessment/estimates.h"
 #include "assessment/verdict.h"
-#include "design/design_file.h"
-#include "design/number_text.h"
 #include "design/regulation.h"
 #include "design/winding_sizing.h"
-#include "design/windings.h"
+#include "fields/windings.h"
+#include "files/design_file.h"
 #include "report/cross_section.h"
 #include "report/html_text.h"
 #include "report/wire_gauge.h"
 #include "tables/core_loss.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <chrono>

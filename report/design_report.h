@@ -9,8 +9,9 @@
 
 #include "assessment/calculate.h"
 #include "assessment/checks.h"
-#include "design/calculation.h"
-#include "design/outcome.h"
+#include "design/design_values.h"
+#include "fields/outcome.h"
+#include "version.h"
 
 #include <array>
 #include <optional>
@@ -22,9 +23,6 @@ namespace eidesign {
 
 /// The text of every field as the fields hold it now.
 FieldTexts readFieldTexts(const FormFields& fields);
-
-/// The version of the program, as the report's heading and the About box show it.
-inline constexpr std::string_view kProgramVersion = EIDESIGN_VERSION;
 
 /// What the report's heading says about the design beyond its figures.
 struct DocumentInfo {

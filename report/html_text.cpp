@@ -1,6 +1,6 @@
 #include "report/html_text.h"
 
-#include "design/utf8.h"
+#include "text/utf8.h"
 
 namespace eidesign {
 

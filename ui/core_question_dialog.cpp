@@ -1,7 +1,7 @@
 #include "ui/core_question_dialog.h"
 
 #include "design/core_selection.h"
-#include "design/number_text.h"
+#include "text/number_text.h"
 #include "ui/window_fields.h"
 
 #include <QCommandLinkButton>

@@ -9,7 +9,7 @@
 
 #include "assessment/calculate.h"
 #include "assessment/carried_over.h"
-#include "design/outcome.h"
+#include "fields/outcome.h"
 #include "report/design_report.h"
 #include "ui/marks.h"
 #include "ui/window_fields.h"

@@ -7,8 +7,8 @@
 // a dropped file, Exit, the close box and the end of the session all ask to
 // save first. Files are read and written by the core (design/design_file.h).
 
-#include "design/design_file.h"
-#include "design/outcome.h"
+#include "fields/outcome.h"
+#include "files/design_file.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -12,14 +12,14 @@
 //   EIDESIGN_REPORT_FIRST_PAINT=1 eidesign      prints the ms from start to first paint, exits
 //     (or =<ns since the epoch> taken just before the start, for sub-tick precision)
 
-#include "design/fields.h"
+#include "fields/fields.h"
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
 #include "ui/document_window.h"
 #include "ui/timing.h"
 #include "ui/window_language.h"
 
-#include "design/utf8.h"
+#include "text/utf8.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -7,7 +7,7 @@
 // Each mark has its tooltip; the field's look is worked out from all of them
 // at once, so that setting or clearing one never loses another.
 
-#include "design/fields.h"
+#include "fields/fields.h"
 #include "form/form_layout.h"
 
 #include <QColor>

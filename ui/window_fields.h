@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/form_fields.h"
+#include "fields/form_fields.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ui/window_language.h"
 
-#include "design/language.h"
+#include "text/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 // (ui/translations/eidesign_<code>.ts), so a translator adds a language with
 // one .ts file. Qt's own texts (dialog buttons) come from Qt's translations.
 
-#include "design/outcome.h"
+#include "fields/outcome.h"
 
 #include <QString>
 #include <QStringList>

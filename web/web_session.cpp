@@ -4,12 +4,12 @@
 #include "assessment/verdict_box.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
-#include "design/design_file.h"
-#include "design/language.h"
-#include "design/number_text.h"
-#include "design/utf8.h"
-#include "design/write_tracker.h"
+#include "fields/write_tracker.h"
+#include "files/design_file.h"
 #include "form/form_layout.h"
+#include "text/language.h"
+#include "text/number_text.h"
+#include "text/utf8.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>

@@ -18,7 +18,7 @@
 // command's language, and the page keeps its fields as they are.
 
 #include "assessment/carried_over.h"
-#include "design/form_fields.h"
+#include "fields/form_fields.h"
 #include "report/design_report.h"
 
 #include <optional>

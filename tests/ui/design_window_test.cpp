@@ -7,7 +7,7 @@
 #include "assessment/carried_over.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
-#include "design/fields.h"
+#include "fields/fields.h"
 #include "tests/ui/dialog_watchdog.h"
 #include "ui/application_setup.h"
 #include "ui/design_window.h"

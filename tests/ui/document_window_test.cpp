@@ -4,7 +4,7 @@
 // a save that fails without losing anything, a name too long for a file, the
 // unsaved-changes question on every way out, and a file dropped on the window.
 
-#include "design/design_file.h"
+#include "files/design_file.h"
 #include "report/design_report.h"
 #include "tests/recording_fields.h"
 #include "tests/ui/dialog_watchdog.h"

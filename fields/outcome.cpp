@@ -1,0 +1,174 @@
+#include "fields/outcome.h"
+
+#include "fields/windings.h"
+#include "text/number_text.h"
+
+#include <string_view>
+
+namespace eidesign {
+namespace {
+
+std::string quoted(std::string_view text, Language language) {
+    std::string out(language == Language::Chinese ? "“" : "\"");
+    out.append(text);
+    out.append(language == Language::Chinese ? "”" : "\"");
+    return out;
+}
+
+std::string capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string windingName(int winding) {
+    if (winding < kPrimary || winding > kLastSecondary)
+        return "?";
+    return std::string(kWindingNames[static_cast<std::size_t>(winding)]);
+}
+
+// The winding whose voltage, current, turns, strands or diameter a field holds.
+int windingOfField(Field field) {
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (field == kVoltageFields[i] || field == kTurnsFields[i] || field == kStrandFields[i] ||
+            field == kDiameterFields[i] || (k >= kFirstSecondary && field == kCurrentFields[i]))
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string describeField(Field field, Language language) {
+    const bool zh = language == Language::Chinese;
+    const int k = windingOfField(field);
+    if (k != 0) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string name = windingName(k);
+        if (field == kVoltageFields[i])
+            return k == kPrimary ? (zh ? "电源电压" : "the supply voltage of P1")
+                                 : (zh ? name + " 的电压" : "the voltage of " + name);
+        if (field == kCurrentFields[i])
+            return zh ? name + " 的电流" : "the current of " + name;
+        if (field == kTurnsFields[i])
+            return zh ? name + " 的匝数" : "the turns of " + name;
+        if (field == kStrandFields[i])
+            return zh ? name + " 的并联根数" : "the strand count of " + name;
+        return zh ? name + " 的线径" : "the wire diameter of " + name;
+    }
+    switch (field) {
+    case Field::cboE5:
+        return zh ? "电压调整率" : "the regulation percent";
+    case Field::txtW1:
+        return zh ? "输入的初级匝数" : "the primary turns";
+    case Field::txtd00:
+        return zh ? "允许最大线径" : "the largest wire diameter";
+    case Field::txtP2:
+        return zh ? "输出功率" : "the output power";
+    case Field::TxtEI:
+        return zh ? "铁心尺寸" : "the core size";
+    case Field::txtH:
+        return zh ? "叠厚" : "the stack height";
+    case Field::txtG11:
+        return zh ? "铁心重量" : "the core weight";
+    case Field::txtJ1:
+        return zh ? "P1 的电流密度" : "the current density of P1";
+    case Field::txtJ2:
+        return zh ? "S1 的电流密度" : "the current density of S1";
+    default:
+        return std::string(controlName(field));
+    }
+}
+
+std::string describe(const RunStop& stop, Language language) {
+    const bool zh = language == Language::Chinese;
+    const std::string field =
+        stop.field ? describeField(*stop.field, language) : std::string(zh ? "某项" : "a value");
+    const std::string winding = windingName(stop.winding);
+    const std::string value = formatNumber(stop.value);
+    switch (stop.reason) {
+    case StopReason::NotANumber:
+        if (stop.text.empty())
+            return zh ? field + "为空，不是数字。"
+                      : capitalized(field) + " is empty, not a number.";
+        return zh ? field + "不是数字：" + quoted(stop.text, language) + "。"
+                  : capitalized(field) + " is not a number: " + quoted(stop.text, language) + ".";
+    case StopReason::Negative:
+        return zh ? field + "不能为负数：" + quoted(stop.text, language) + "。"
+                  : capitalized(field) + " must not be negative: " + quoted(stop.text, language) +
+                        ".";
+    case StopReason::PowerAbove500:
+        return zh ? "输出功率 " + value + " 瓦超过了本软件适用的 500 瓦，无法选择铁心。"
+                  : "The output power of " + value +
+                        " W is above the 500 W that this design basis covers; no core can be "
+                        "chosen.";
+    case StopReason::AnswerNotANumber:
+        return zh ? "铁心选择的回答不是数字：" + quoted(stop.text, language) +
+                        "。请输入 48（EI-48x30.5）或 57（EI-57x19）。"
+                  : "The answer to the core question is not a number: " +
+                        quoted(stop.text, language) +
+                        ". Enter 48 for EI-48 x 30.5 or 57 for EI-57 x 19.";
+    case StopReason::QuestionUnanswered:
+        return zh ? "铁心选择的问题没有回答，计算已停止。"
+                  : "The core question was not answered, so the calculation stopped.";
+    case StopReason::NoCoreData:
+        return zh ? "铁心尺寸 " + quoted(stop.text, language) + " 没有铁心数据。"
+                  : "There are no core data for the core size " + quoted(stop.text, language) + ".";
+    case StopReason::ZeroPrimaryVoltage:
+        return zh ? "电源电压为 0，无法计算次级匝数。"
+                  : "The supply voltage of P1 is 0, so the secondary turns cannot be formed.";
+    case StopReason::ZeroPrimaryTurns:
+        return zh ? "初级匝数为 0（电源电压太低），无法估算初级电流。"
+                  : "The primary turns come out as 0 (the supply voltage is too low), so the "
+                    "primary current cannot be estimated.";
+    case StopReason::ZeroOutputPower:
+        return zh ? "输出功率为 0，无法选择 " + winding + " 的线径（请输入电流或线径）。"
+                  : "The output power is 0, so the wire of " + winding +
+                        " cannot be chosen (give a current, or type its wire diameter).";
+    case StopReason::ZeroSecondaryTurns:
+        return zh ? winding + " 的匝数为 0（电压为 0 或太低），无法选择它的线径。"
+                  : winding + " has 0 turns (its voltage is 0 or too low), so its wire cannot be "
+                              "chosen.";
+    case StopReason::NegativeWindowShare:
+        return zh ? winding + " 每匝可用的窗口面积为负（电压、电流或匝数为负），无法选择线径。"
+                  : "The window area per turn of " + winding +
+                        " comes out negative (a negative voltage, current or turns count), so "
+                        "its wire cannot be chosen.";
+    case StopReason::NoRoomForStrand:
+        return zh ? "允许最大线径 " + quoted(stop.text, language) +
+                        " 不能用于分股（不能为 -0.07）。"
+                  : "The largest wire diameter of " + quoted(stop.text, language) +
+                        " mm leaves no room for a strand (it must not be -0.07).";
+    case StopReason::ZeroStrandCount:
+        return zh ? winding + " 给定了线径，但并联根数为 0，无法计算电阻。"
+                  : winding + " has a typed wire diameter but 0 strands, so its resistance "
+                              "cannot be formed.";
+    case StopReason::ZeroDiameter:
+        return zh ? winding +
+                        " 的线径为 0（没有电流，之前也没有选过线），无法计算电阻；请输入它的线径。"
+                  : "The wire of " + winding +
+                        " comes out with diameter 0 (it carries no current and no wire was chosen "
+                        "before it), so its resistance cannot be formed; type its diameter.";
+    case StopReason::PrimaryDropReachesSupply:
+        // A drop beyond any double (a primary of 1e200 turns) has no figure to give.
+        if (value.empty())
+            return zh ? "初级电阻压降远超电源电压，无法修正次级匝数；减少初级匝数或加粗初级线径。"
+                      : "The resistive drop in the primary is far beyond the supply voltage, so "
+                        "the secondary turns cannot be corrected; fewer primary turns or a "
+                        "thicker primary wire help.";
+        return zh ? "初级电阻压降达到或超过电源电压（剩余 " + value +
+                        " 伏），无法修正次级匝数；减少初级匝数或加粗初级线径。"
+                  : "The resistive drop in the primary reaches the supply voltage (" + value +
+                        " V left), so the secondary turns cannot be corrected; fewer primary "
+                        "turns or a thicker primary wire help.";
+    case StopReason::OutOfRange:
+        return zh ? field + "的结果太大，无法计算；请检查输入。"
+                  : "The result for " + field +
+                        " is too large to calculate with; check the "
+                        "inputs.";
+    }
+    return {};
+}
+
+} // namespace eidesign

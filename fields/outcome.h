@@ -1,0 +1,46 @@
+#pragma once
+
+#include "fields/fields.h"
+#include "text/language.h"
+
+#include <optional>
+#include <string>
+
+namespace eidesign {
+
+/// Why a run could not go on.
+enum class StopReason {
+    NotANumber,               ///< a field the run needs spells no number
+    Negative,                 ///< an input field holds a negative number
+    PowerAbove500,            ///< the output power is beyond the design basis
+    AnswerNotANumber,         ///< the answer to the core question spells no number
+    QuestionUnanswered,       ///< the core question was cancelled; reported quietly
+    NoCoreData,               ///< the core size read back has no table row
+    ZeroPrimaryVoltage,       ///< U1 = 0: the turns ratio divides by it
+    ZeroPrimaryTurns,         ///< N1 = 0: the primary current estimate divides by it
+    ZeroOutputPower,          ///< a secondary's wire is chosen while P2 = 0
+    ZeroSecondaryTurns,       ///< a secondary's wire is chosen while its turns are 0
+    NegativeWindowShare,      ///< a winding's window area per turn comes out negative
+    NoRoomForStrand,          ///< dmax = -0.07 mm leaves the strand rule no divisor
+    ZeroStrandCount,          ///< a typed diameter with 0 strands: no resistance
+    ZeroDiameter,             ///< a chosen wire of diameter 0: no resistance
+    PrimaryDropReachesSupply, ///< U1 - I1 x R1 <= 0: no positive voltage left for the turns
+    OutOfRange,               ///< a result too large to calculate with
+};
+
+/// Where and why a run stopped.
+struct RunStop {
+    StopReason reason;
+    std::optional<Field> field; ///< field concerned, if any
+    int winding = 0;            ///< 1 = P1, 2..8 = S1..S7; 0 when no winding is concerned
+    std::string text;           ///< offending text, if any
+    double value = 0;           ///< offending value, for reasons that have one
+};
+
+/// The stop as a sentence a user understands, naming the field or winding.
+std::string describe(const RunStop& stop, Language language);
+
+/// What the field holds, in words ("the voltage of S2", "S2 的电压").
+std::string describeField(Field field, Language language);
+
+} // namespace eidesign

@@ -1,0 +1,703 @@
+#include "files/design_file.h"
+
+#include "files/atomic_file.h"
+#include "text/utf8.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace eidesign {
+namespace {
+
+constexpr std::uintmax_t kNoOffset = std::numeric_limits<std::uintmax_t>::max();
+
+// Characters as a reader counts them: a byte that is not UTF-8 counts as
+// one, as the U+FFFD it is written as.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const std::size_t length = utf8SequenceLength(text.substr(at));
+        at += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
+std::string inQuotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out.append(text);
+    out += '"';
+    return out;
+}
+
+// JSON string content: what JSON requires escaped, and DEL (TextK2 starts
+// with one) as \u007f so that the file stays printable. Bytes that are not
+// UTF-8 (a command-line argument can hold any) become U+FFFD, so that every
+// file written can be read again.
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            const std::size_t length = utf8SequenceLength(text.substr(at));
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                ++at;
+            } else {
+                out.append(text.substr(at, length));
+                at += length;
+            }
+            continue;
+        }
+        ++at;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                constexpr char kHex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+// rapidjson's events handed on to the parser of the design object.
+class Forwarder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Forwarder> {
+public:
+    explicit Forwarder(DesignObjectParser& parser)
+        : m_parser(parser) {}
+
+    bool Null() { return other(); }
+    bool Bool(bool) { return other(); }
+    bool Int(int value) { return whole(value); }
+    bool Uint(unsigned value) { return whole(value); }
+    bool Int64(std::int64_t value) { return whole(value); }
+    bool Uint64(std::uint64_t value) {
+        m_parser.unsignedInteger(value);
+        return true;
+    }
+    bool Double(double value) {
+        m_parser.realNumber(value);
+        return true;
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        m_parser.string({text, length});
+        return true;
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        m_parser.key({text, length});
+        return true;
+    }
+    bool StartObject() {
+        m_parser.startObject();
+        return !m_parser.tooDeep();
+    }
+    bool EndObject(rapidjson::SizeType) {
+        m_parser.endObject();
+        return true;
+    }
+    bool StartArray() {
+        m_parser.startArray();
+        return !m_parser.tooDeep();
+    }
+    bool EndArray(rapidjson::SizeType) {
+        m_parser.endArray();
+        return true;
+    }
+
+private:
+    bool other() {
+        m_parser.otherValue();
+        return true;
+    }
+    bool whole(std::int64_t value) {
+        m_parser.integer(value);
+        return true;
+    }
+
+    DesignObjectParser& m_parser;
+};
+
+DesignFileRead refused(DesignFileError error, std::string detail = {}, std::uintmax_t number = 0) {
+    DesignFileRead read;
+    read.problem = DesignFileProblem{error, std::move(detail), number};
+    return read;
+}
+
+DesignFileRead notRegular(FileKind kind) {
+    return refused(DesignFileError::NotRegularFile, {}, static_cast<std::uintmax_t>(kind));
+}
+
+// The file at the end of a path, opened only once it is known to be a
+// regular file, so that nothing waits: opening a FIFO for reading blocks
+// until a writer comes, and reading a device such as /dev/zero never ends.
+#ifdef _WIN32
+using FileInfo = struct _stat64;
+int statPath(const std::filesystem::path& path, FileInfo& info) {
+    return _wstat64(path.c_str(), &info);
+}
+int openForReading(const std::filesystem::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+int statOpen(int fd, FileInfo& info) {
+    return _fstat64(fd, &info);
+}
+long long readSome(int fd, char* into, std::size_t size) {
+    return _read(fd, into, static_cast<unsigned>(size));
+}
+void closeFile(int fd) {
+    (void)_close(fd);
+}
+std::optional<FileKind> irregularKind(unsigned mode) {
+    switch (mode & _S_IFMT) {
+    case _S_IFREG:
+        return std::nullopt;
+    case _S_IFDIR:
+        return FileKind::Folder;
+    case _S_IFCHR:
+        return FileKind::Device;
+    case _S_IFIFO:
+        return FileKind::Pipe;
+    default:
+        return FileKind::Other;
+    }
+}
+#else
+using FileInfo = struct stat;
+int statPath(const std::filesystem::path& path, FileInfo& info) {
+    return ::stat(path.c_str(), &info);
+}
+// O_NONBLOCK for what takes the file's place between the stat and the open:
+// a FIFO then opens at once and fstat refuses it. A regular file reads as
+// without it.
+int openForReading(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+int statOpen(int fd, FileInfo& info) {
+    return ::fstat(fd, &info);
+}
+long long readSome(int fd, char* into, std::size_t size) {
+    return ::read(fd, into, size);
+}
+void closeFile(int fd) {
+    (void)::close(fd);
+}
+std::optional<FileKind> irregularKind(unsigned mode) {
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+#endif
+
+} // namespace
+
+void DesignObjectParser::problem(DesignFileError error, std::string detail, std::uintmax_t number) {
+    if (!m_problem)
+        m_problem = DesignFileProblem{error, std::move(detail), number};
+}
+
+// Whether the value that starts here is an object to read into (the root and
+// "fields"); every other object or array is skipped whole.
+bool DesignObjectParser::value(ValueKind kind, std::string_view text, std::int64_t whole) {
+    if (!m_started) {
+        m_started = true;
+        m_rootIsObject = kind == ValueKind::Object;
+        return m_rootIsObject;
+    }
+    if (m_inFields) {
+        const std::optional<Field> field = std::exchange(m_field, std::nullopt);
+        if (!field)
+            return false;
+        if (kind == ValueKind::Text)
+            m_design.fields[indexOf(*field)].assign(text);
+        else
+            problem(DesignFileError::FieldNotText, std::string(controlName(*field)));
+        return false;
+    }
+    switch (std::exchange(m_slot, Slot::None)) {
+    case Slot::Format:
+        if (kind == ValueKind::Text)
+            m_format = std::string(text);
+        break;
+    case Slot::Version:
+        if (kind == ValueKind::Whole)
+            m_version = whole;
+        else if (kind == ValueKind::PastInt64)
+            m_versionPastInt64 = true;
+        break;
+    case Slot::Fields:
+        if (kind == ValueKind::Object)
+            return true;
+        problem(DesignFileError::FieldsNotObject);
+        break;
+    case Slot::Name:
+        if (kind != ValueKind::Text)
+            problem(DesignFileError::EntryNotText, "name");
+        else if (std::optional<DesignFileProblem> tooLong = checkDesignName(text))
+            problem(tooLong->error, {}, tooLong->number);
+        else
+            m_design.name.assign(text);
+        break;
+    case Slot::Saved:
+        if (kind == ValueKind::Text)
+            m_design.saved.assign(text);
+        else
+            problem(DesignFileError::EntryNotText, "saved");
+        break;
+    case Slot::None:
+    case Slot::Skip:
+        break;
+    }
+    return false;
+}
+
+void DesignObjectParser::startObject() {
+    if (m_skipDepth > 0) {
+        ++m_skipDepth;
+        m_tooDeep = ++m_depth > kDesignFileMaxDepth;
+        return;
+    }
+    const bool readInto = value(ValueKind::Object, {}, 0);
+    ++m_depth;
+    if (!readInto)
+        m_skipDepth = 1;
+    else if (m_depth == 2)
+        m_inFields = true;
+}
+
+void DesignObjectParser::startArray() {
+    if (m_skipDepth == 0)
+        value(ValueKind::Array, {}, 0);
+    ++m_skipDepth;
+    m_tooDeep = ++m_depth > kDesignFileMaxDepth;
+}
+
+void DesignObjectParser::endObject() {
+    --m_depth;
+    if (m_skipDepth > 0)
+        --m_skipDepth;
+    else if (m_inFields && m_depth == 1)
+        m_inFields = false;
+}
+
+void DesignObjectParser::endArray() {
+    --m_depth;
+    if (m_skipDepth > 0)
+        --m_skipDepth;
+}
+
+void DesignObjectParser::key(std::string_view name) {
+    if (m_skipDepth > 0)
+        return;
+    if (!isValidUtf8(name)) {
+        problem(DesignFileError::NotUtf8, {}, kNoOffset);
+        m_field.reset();
+        m_slot = Slot::Skip;
+        return;
+    }
+    if (m_inFields) {
+        m_field = fieldByName(name);
+        if (!m_field) {
+            m_warnings.push_back({std::string(name), true});
+        } else if (m_seenFields.test(indexOf(*m_field))) {
+            problem(DesignFileError::GivenTwice, std::string(name));
+            m_field.reset();
+        } else {
+            m_seenFields.set(indexOf(*m_field));
+        }
+        return;
+    }
+    static constexpr std::pair<std::string_view, Slot> kKeys[] = {
+        {"format", Slot::Format}, {"version", Slot::Version}, {"fields", Slot::Fields},
+        {"name", Slot::Name},     {"saved", Slot::Saved},
+    };
+    m_slot = Slot::Skip;
+    for (const auto& [keyName, slot] : kKeys) {
+        if (keyName != name)
+            continue;
+        const unsigned bit = 1U << static_cast<unsigned>(slot);
+        if ((m_seen & bit) != 0) {
+            problem(DesignFileError::GivenTwice, std::string(name));
+        } else {
+            m_seen |= bit;
+            m_slot = slot;
+        }
+        return;
+    }
+    m_warnings.push_back({std::string(name), false});
+}
+
+void DesignObjectParser::string(std::string_view text) {
+    if (m_skipDepth > 0)
+        return;
+    // The reader checks the bytes; an escaped lone surrogate (\udc00) gets
+    // past it as bytes that are no UTF-8.
+    if (!isValidUtf8(text)) {
+        problem(DesignFileError::NotUtf8, {}, kNoOffset);
+        value(ValueKind::Other, {}, 0);
+        return;
+    }
+    value(ValueKind::Text, text, 0);
+}
+
+void DesignObjectParser::integer(std::int64_t whole) {
+    if (m_skipDepth == 0)
+        value(ValueKind::Whole, {}, whole);
+}
+
+void DesignObjectParser::unsignedInteger(std::uint64_t whole) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    if (whole <= static_cast<std::uint64_t>(kMax))
+        integer(static_cast<std::int64_t>(whole));
+    else if (m_skipDepth == 0)
+        value(ValueKind::PastInt64, {}, 0);
+}
+
+void DesignObjectParser::realNumber(double number) {
+    if (m_skipDepth > 0)
+        return;
+    // 2^63, the first double past int64; a whole number is one however it
+    // is written (2.0, 1e3), so that a large version is called too large
+    // rather than not whole.
+    constexpr double kPastInt64 = 9223372036854775808.0;
+    if (!std::isfinite(number) || std::trunc(number) != number)
+        value(ValueKind::Other, {}, 0);
+    else if (number >= kPastInt64)
+        value(ValueKind::PastInt64, {}, 0);
+    else if (number < -kPastInt64)
+        value(ValueKind::Whole, {}, std::numeric_limits<std::int64_t>::min());
+    else
+        value(ValueKind::Whole, {}, static_cast<std::int64_t>(number));
+}
+
+void DesignObjectParser::otherValue() {
+    if (m_skipDepth == 0)
+        value(ValueKind::Other, {}, 0);
+}
+
+DesignFileRead DesignObjectParser::result() && {
+    if (m_tooDeep)
+        return refused(DesignFileError::TooDeep);
+    const auto seen = [this](Slot slot) {
+        return (m_seen & (1U << static_cast<unsigned>(slot))) != 0;
+    };
+    // What the file is comes first: a newer version's file may well hold
+    // values this one cannot take.
+    if (!m_rootIsObject || !m_format)
+        return refused(DesignFileError::NotDesign);
+    if (*m_format != kDesignFileFormat)
+        return refused(DesignFileError::WrongFormat, *m_format);
+    if (!seen(Slot::Version))
+        return refused(DesignFileError::NoVersion);
+    if (m_versionPastInt64)
+        return refused(DesignFileError::VersionTooLarge);
+    if (!m_version || *m_version < 1)
+        return refused(DesignFileError::BadVersion);
+    if (*m_version > kDesignFileVersion)
+        return refused(DesignFileError::NewerVersion, {}, static_cast<std::uintmax_t>(*m_version));
+    if (m_problem) {
+        DesignFileRead read;
+        read.problem = std::move(m_problem);
+        return read;
+    }
+    DesignFileRead read;
+    read.design = std::move(m_design);
+    read.warnings = std::move(m_warnings);
+    return read;
+}
+
+DesignFileRead parseDesignFile(std::string_view bytes) {
+    if (bytes.size() > kDesignFileMaxBytes)
+        return refused(DesignFileError::TooLarge, {}, bytes.size());
+    std::size_t start = 0;
+    // A byte-order mark is what some editors put before UTF-8; UTF-16's two
+    // marks say at once that the file is not UTF-8.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        start = 3;
+    else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return refused(DesignFileError::NotUtf8, {}, 0);
+    const std::string_view text = bytes.substr(start);
+    // The reader takes a NUL byte for the end of the text.
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+        const auto offset = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
+        return refused(DesignFileError::NotJson, "a NUL byte", start + offset);
+    }
+    // The whole file is checked here, not by the reader: rapidjson 1.1's own
+    // check reads past the end of a sequence cut short by the end of the text.
+    if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
+        return refused(DesignFileError::NotUtf8, {}, start + bad);
+
+    // Parsed in place, in a copy: strings are unescaped where they stand
+    // rather than through the reader's own stack, whose first growth
+    // rapidjson 1.1 computes from a null pointer.
+    std::string buffer(text);
+    DesignObjectParser parser;
+    Forwarder forwarder(parser);
+    rapidjson::InsituStringStream stream(buffer.data());
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult parsed =
+        reader.Parse<rapidjson::kParseInsituFlag>(stream, forwarder);
+    if (!parsed) {
+        const std::uintmax_t offset = start + parsed.Offset();
+        switch (parsed.Code()) {
+        case rapidjson::kParseErrorTermination:
+            return std::move(parser).result();
+        case rapidjson::kParseErrorDocumentEmpty:
+            return refused(DesignFileError::Empty);
+        default:
+            return refused(DesignFileError::NotJson, rapidjson::GetParseError_En(parsed.Code()),
+                           offset);
+        }
+    }
+    return std::move(parser).result();
+}
+
+DesignFileRead readDesignFile(const std::filesystem::path& path) {
+    const auto cannotRead = [] {
+        return refused(DesignFileError::CannotRead, std::generic_category().message(errno));
+    };
+    FileInfo info{};
+    if (statPath(path, info) != 0)
+        return cannotRead();
+    if (const std::optional<FileKind> kind = irregularKind(info.st_mode))
+        return notRegular(*kind);
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return cannotRead();
+    // What was opened, which need not be what was asked about.
+    if (statOpen(fd, info) != 0) {
+        DesignFileRead read = cannotRead();
+        closeFile(fd);
+        return read;
+    }
+    if (const std::optional<FileKind> kind = irregularKind(info.st_mode)) {
+        closeFile(fd);
+        return notRegular(*kind);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kDesignFileMaxBytes) {
+        closeFile(fd);
+        return refused(DesignFileError::TooLarge, {}, static_cast<std::uintmax_t>(info.st_size));
+    }
+    // One byte past the limit tells a file that grew since its size was taken.
+    std::string bytes;
+    char chunk[16384];
+    while (bytes.size() <= kDesignFileMaxBytes) {
+        const long long n = readSome(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            DesignFileRead read = cannotRead();
+            closeFile(fd);
+            return read;
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    closeFile(fd);
+    return parseDesignFile(bytes);
+}
+
+std::string designFileText(const DesignFile& design) {
+    std::string out;
+    out.reserve(2048);
+    out += "{\n  \"format\": ";
+    appendJsonString(out, kDesignFileFormat);
+    out += ",\n  \"version\": ";
+    out += std::to_string(kDesignFileVersion);
+    out += ",\n  \"fields\": {\n";
+    for (std::size_t i = 0; i < kAllFields.size(); ++i) {
+        out += "    ";
+        appendJsonString(out, controlName(kAllFields[i]));
+        out += ": ";
+        appendJsonString(out, design.fields[indexOf(kAllFields[i])]);
+        out += i + 1 < kAllFields.size() ? ",\n" : "\n";
+    }
+    out += "  },\n  \"name\": ";
+    appendJsonString(out, design.name);
+    out += ",\n  \"saved\": ";
+    appendJsonString(out, design.saved);
+    out += "\n}\n";
+    return out;
+}
+
+std::optional<DesignFileProblem> checkDesignName(std::string_view name) {
+    const std::size_t characters = characterCount(name);
+    if (characters <= kDesignNameMaxCharacters)
+        return std::nullopt;
+    return DesignFileProblem{DesignFileError::NameTooLong, {}, characters};
+}
+
+std::optional<DesignFileProblem> writeDesignFile(const std::filesystem::path& path,
+                                                 const DesignFile& design) {
+    // A file the reader would refuse is not written: it could not be opened again.
+    if (std::optional<DesignFileProblem> tooLong = checkDesignName(design.name))
+        return tooLong;
+    const std::string text = designFileText(design);
+    if (text.size() > kDesignFileMaxBytes)
+        return DesignFileProblem{DesignFileError::TooLargeToSave, {}, text.size()};
+    const std::optional<FileWriteFailure> failure = writeFileAtomically(path, text);
+    if (!failure)
+        return std::nullopt;
+    switch (failure->reason) {
+    case FileWriteFailure::Reason::NotRegularFile:
+        return DesignFileProblem{
+            DesignFileError::NotRegularFile, {}, static_cast<std::uintmax_t>(failure->kind)};
+    case FileWriteFailure::Reason::LinkLoop:
+        return DesignFileProblem{DesignFileError::LinkLoop, {}, 0};
+    case FileWriteFailure::Reason::System:
+        break;
+    }
+    return DesignFileProblem{DesignFileError::CannotWrite, failure->error.message(), 0};
+}
+
+std::string utcTimestamp(std::chrono::system_clock::time_point when) {
+    using namespace std::chrono;
+    const auto seconds = floor<std::chrono::seconds>(when);
+    const auto day = floor<days>(seconds);
+    const year_month_day date(day);
+    const hh_mm_ss time(seconds - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+std::string describe(const DesignFileProblem& problem, Language language) {
+    const bool zh = language == Language::Chinese;
+    const std::string number = std::to_string(problem.number);
+    switch (problem.error) {
+    case DesignFileError::CannotRead:
+    case DesignFileError::CannotWrite:
+        return problem.detail;
+    case DesignFileError::NotRegularFile:
+        return notRegularFileClause(static_cast<FileKind>(problem.number), language);
+    case DesignFileError::LinkLoop:
+        return describe(FileWriteFailure{FileWriteFailure::Reason::LinkLoop, {}, FileKind::Other},
+                        language);
+    case DesignFileError::TooLargeToSave:
+        return zh ? "设计文件会有 " + number + " 字节，大于设计文件最多可有的 1 MB"
+                  : "its file would have " + number +
+                        " bytes, more than the 1 MB a design file may have";
+    case DesignFileError::NameTooLong:
+        return zh ? "设计名称有 " + number + " 个字符，超过了允许的 " +
+                        std::to_string(kDesignNameMaxCharacters) + " 个"
+                  : "the design name has " + number + " characters, more than the " +
+                        std::to_string(kDesignNameMaxCharacters) + " a name may have";
+    case DesignFileError::TooLarge:
+        if (problem.number == 0)
+            return zh ? "文件大于 1 MB，不是设计文件"
+                      : "it is larger than 1 MB, too large for a design";
+        return zh ? "文件有 " + number + " 字节，大于 1 MB，不是设计文件"
+                  : "it has " + number + " bytes, more than the 1 MB a design file may have";
+    case DesignFileError::Empty:
+        return zh ? "文件是空的" : "the file is empty";
+    case DesignFileError::NotJson:
+        return zh ? "不是 JSON 格式（第 " + number + " 字节：" + problem.detail + "）"
+                  : "it is not JSON (at byte " + number + ": " + problem.detail + ")";
+    case DesignFileError::NotUtf8:
+        if (problem.number == kNoOffset)
+            return zh ? "其中的文字不是 UTF-8 编码" : "a text in it is not UTF-8";
+        return zh ? "不是 UTF-8 编码的文本（第 " + number + " 字节）"
+                  : "it is not UTF-8 text (at byte " + number + ")";
+    case DesignFileError::NotDesign:
+        return zh ? "不是本程序的设计文件（没有 \"format\": \"eidesign\"）"
+                  : "it is not a design file of this program (no \"format\": \"eidesign\")";
+    case DesignFileError::WrongFormat:
+        return zh ? "文件格式是 " + inQuotes(problem.detail) + "，不是 \"eidesign\""
+                  : "its format is " + inQuotes(problem.detail) + ", not \"eidesign\"";
+    case DesignFileError::NoVersion:
+        return zh ? "没有版本号 \"version\"" : "it has no \"version\"";
+    case DesignFileError::BadVersion:
+        return zh ? "版本号 \"version\" 不是从 1 起的整数"
+                  : "its \"version\" is not a whole number from 1 up";
+    case DesignFileError::NewerVersion:
+        return zh ? "由更新版本的程序生成（文件版本 " + number + "，本程序只能读到版本 " +
+                        std::to_string(kDesignFileVersion) + "）"
+                  : "it was made by a newer version of the program (file version " + number +
+                        "; this one reads up to version " + std::to_string(kDesignFileVersion) +
+                        ")";
+    case DesignFileError::VersionTooLarge:
+        return zh ? "版本号 \"version\" 太大，不是本程序能读的版本（本程序只能读到版本 " +
+                        std::to_string(kDesignFileVersion) + "）"
+                  : "its \"version\" is too large to be one this program reads (it reads up to "
+                    "version " +
+                        std::to_string(kDesignFileVersion) + ")";
+    case DesignFileError::FieldsNotObject:
+        return zh ? "\"fields\" 不是由字段文本组成的对象"
+                  : "\"fields\" is not an object of field texts";
+    case DesignFileError::FieldNotText:
+        return zh ? "字段 " + problem.detail + " 的值不是加引号的文本"
+                  : "the value of field " + problem.detail + " is not a text in quotes";
+    case DesignFileError::EntryNotText:
+        return zh ? inQuotes(problem.detail) + " 的值不是加引号的文本"
+                  : "the value of " + inQuotes(problem.detail) + " is not a text in quotes";
+    case DesignFileError::GivenTwice:
+        return zh ? inQuotes(problem.detail) + " 出现了两次"
+                  : inQuotes(problem.detail) + " is given twice";
+    case DesignFileError::TooDeep:
+        return zh ? "嵌套超过 " + std::to_string(kDesignFileMaxDepth) + " 层，不是设计文件"
+                  : "it nests more than " + std::to_string(kDesignFileMaxDepth) +
+                        " levels deep, which no design does";
+    }
+    return {};
+}
+
+std::string describe(const DesignFileWarning& warning, Language language) {
+    if (language == Language::Chinese)
+        return (warning.isField ? "未知字段 " : "未知项 ") + inQuotes(warning.name) + " 已忽略";
+    return (warning.isField ? "unknown field " : "unknown key ") + inQuotes(warning.name) +
+           " ignored";
+}
+
+} // namespace eidesign
