@@ -26,23 +26,28 @@ std::string verdictBoxLine(const Calculation& calculation, Language language) {
     return verdictLine(*calculation.assessment, language);
 }
 
+CheckResult verdictTone(const Calculation& calculation) {
+    if (!calculation.assessment)
+        return CheckResult::Pass;
+    // Carried values are amber until Clear: the checks judge a design the user did not ask for.
+    CheckResult tone = calculation.carriedOver.empty() ? CheckResult::Pass : CheckResult::Tight;
+    if (const Check* worst = worstCheck(*calculation.assessment)) {
+        if (worst->result == CheckResult::Fail || tone == CheckResult::Pass)
+            tone = worst->result;
+    }
+    return tone;
+}
+
 VerdictBox verdictBox(const Calculation& calculation, Language language) {
     VerdictBox box;
     if (!calculation.assessment)
         return box;
     const Assessment& assessment = *calculation.assessment;
     box.details = verdictDetails(calculation.outcome.values, assessment, language);
-    if (!calculation.carriedOver.empty()) {
-        box.line = carriedOverLine(calculation.carriedOver, language);
+    if (!calculation.carriedOver.empty())
         box.details = carriedOverDetails(calculation.carriedOver, language) + "\n\n" + box.details;
-        box.tone = CheckResult::Tight;
-    } else {
-        box.line = verdictLine(assessment, language);
-    }
-    if (const Check* worst = worstCheck(assessment)) {
-        if (worst->result == CheckResult::Fail || box.tone == CheckResult::Pass)
-            box.tone = worst->result;
-    }
+    box.line = verdictBoxLine(calculation, language);
+    box.tone = verdictTone(calculation);
     return box;
 }
 

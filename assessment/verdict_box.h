@@ -31,6 +31,9 @@ struct VerdictBox {
 /// The verdict box for a run, in the given language.
 VerdictBox verdictBox(const Calculation& calculation, Language language);
 
+/// The verdict box's tone alone (VerdictBox::tone).
+CheckResult verdictTone(const Calculation& calculation);
+
 /// The verdict box's line alone (VerdictBox::line), for a front end without tooltips.
 std::string verdictBoxLine(const Calculation& calculation, Language language);
 

@@ -9,7 +9,6 @@
 #include "text/number_text.h"
 
 #include <cmath>
-#include <variant>
 
 namespace eidesign {
 
@@ -18,26 +17,26 @@ namespace {
 // P2 = U2 x I2 + ... + U8 x I8, added from S1 to S7. Every voltage and current
 // is read here, in that order, so a text without a value stops the run before
 // anything is written.
-std::optional<RunStop> outputPower(const DesignInput& input, DesignValues& values) {
+StepOutcome outputPower(const DesignInput& input, DesignValues& values) {
     PerWinding U{};
     PerWinding I{};
-    if (auto stop = readSecondaryLoads(input, U, I))
-        return stop;
+    if (auto step = readSecondaryLoads(input, U, I); !step)
+        return step;
     double P2 = 0;
     for (std::size_t i = kFirstSecondary; i <= kLastSecondary; ++i)
         P2 = P2 + U[i] * I[i];
     values.P2 = P2;
-    return std::nullopt;
+    return {};
 }
 
 // S1's actual regulation beside the permitted one, once the turns are final.
 // Left empty when S1 is unused (U2 = 0) or the figure has no finite value.
 void writeActualRegulation(const DesignInput& input, DesignValues& values, FormFields& fields) {
-    double U1 = 0;
-    double U2 = 0;
-    if (readNumber(input, Field::cboU1, U1) || readNumber(input, Field::cboU2, U2) || U2 == 0)
+    const Expected<double, RunStop> U1 = readNumber(input, Field::cboU1);
+    const Expected<double, RunStop> U2 = readNumber(input, Field::cboU2);
+    if (!U1 || !U2 || *U2 == 0)
         return;
-    const double percent = actualRegulation(U1, values.windings[kPrimary].N, U2,
+    const double percent = actualRegulation(*U1, values.windings[kPrimary].N, *U2,
                                             values.windings[kFirstSecondary].Ncorrected);
     const std::string text = formatRegulation(percent);
     if (text.empty())
@@ -47,25 +46,27 @@ void writeActualRegulation(const DesignInput& input, DesignValues& values, FormF
     values.regulation = parseNumber(std::string_view(text).substr(0, text.size() - 1));
 }
 
-std::optional<RunStop> run(FormFields& fields, DesignValues& values) {
+StepOutcome run(FormFields& fields, DesignValues& values) {
     // No earlier design's figures may stand beside this run's values.
     for (Field figure : {Field::txtU21, Field::txtB, Field::TextK1, Field::TextK2})
         fields.setText(figure, "");
     const DesignInput input(fields);
 
-    if (auto stop = outputPower(input, values))
-        return stop;
-    if (auto stop = writeNumber(fields, Field::txtP2, values.P2))
-        return stop;
+    if (auto step = outputPower(input, values); !step)
+        return step;
+    if (auto step = writeNumber(fields, Field::txtP2, values.P2); !step)
+        return step;
 
     double E5 = 0;
-    if (auto stop = readNumber(input, Field::cboE5, E5))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, Field::cboE5))
+        E5 = *read;
+    else
+        return read.error();
     values.E5 = E5;
-    const auto selection = selectCore(E5, values.P2, fields);
-    if (const auto* stop = std::get_if<RunStop>(&selection))
-        return *stop;
-    const CoreChoice& choice = std::get<CoreChoice>(selection);
+    const Expected<CoreChoice, RunStop> selection = selectCore(E5, values.P2, fields);
+    if (!selection)
+        return selection.error();
+    const CoreChoice& choice = *selection;
     values.H = choice.H;
     values.Pmax = choice.Pmax;
     values.Bshown = choice.Bshown;
@@ -77,24 +78,25 @@ std::optional<RunStop> run(FormFields& fields, DesignValues& values) {
     if (!EI)
         return RunStop{StopReason::NotANumber, Field::TxtEI, 0, shownSize};
     values.EI = *EI;
-    if (auto stop = writeNumber(fields, Field::txtH, values.H))
-        return stop;
+    if (auto step = writeNumber(fields, Field::txtH, values.H); !step)
+        return step;
 
-    if (auto stop = computeCoreAndTurns(input, values, fields))
-        return stop;
-    if (auto stop = sizeWindings(input, values, fields))
-        return stop;
-    if (auto stop = correctTurns(input, values, fields))
-        return stop;
+    if (auto step = computeCoreAndTurns(input, values, fields); !step)
+        return step;
+    if (auto step = sizeWindings(input, values, fields); !step)
+        return step;
+    if (auto step = correctTurns(input, values, fields); !step)
+        return step;
     writeActualRegulation(input, values, fields);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
 
 RunOutcome runCalculation(FormFields& fields) {
     RunOutcome outcome;
-    outcome.stop = run(fields, outcome.values);
+    if (StepOutcome done = run(fields, outcome.values); !done)
+        outcome.stop = std::move(done).error();
     return outcome;
 }
 

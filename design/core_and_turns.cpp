@@ -44,8 +44,8 @@ double estimatePrimaryCurrent(double N1, const PerWinding& N, const PerWinding& 
     return I1;
 }
 
-std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValues& values,
-                                           FormFields& fields) {
+StepOutcome computeCoreAndTurns(const DesignInput& input, DesignValues& values,
+                                FormFields& fields) {
     const double EI = values.EI;
     const double H = values.H;
     // A size without a table row would give a zero tongue and no winding
@@ -55,8 +55,8 @@ std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValue
     values.core = lookupCoreData(EI);
 
     values.Wcore = coreWeight(values.core, H);
-    if (auto stop = writeNumber(fields, Field::txtG11, values.Wcore))
-        return stop;
+    if (auto step = writeNumber(fields, Field::txtG11, values.Wcore); !step)
+        return step;
 
     const std::optional<double> B = fluxDensityFor(EI);
     if (!B)
@@ -66,22 +66,28 @@ std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValue
 
     double U1 = 0;
     double W1 = 0;
-    if (auto stop = readNumber(input, Field::cboU1, U1, kPrimary))
-        return stop;
-    if (auto stop = readNumber(input, Field::txtW1, W1, kPrimary))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, Field::cboU1, kPrimary))
+        U1 = *read;
+    else
+        return read.error();
+    if (const Expected<double, RunStop> read = readNumber(input, Field::txtW1, kPrimary))
+        W1 = *read;
+    else
+        return read.error();
     const double N1 = primaryTurns(U1, values.TPV, W1);
 
     double E5 = 0;
-    if (auto stop = readNumber(input, Field::cboE5, E5))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, Field::cboE5))
+        E5 = *read;
+    else
+        return read.error();
     if (U1 == 0)
         return RunStop{StopReason::ZeroPrimaryVoltage, Field::cboU1, kPrimary,
                        input.text(Field::cboU1)};
     PerWinding U{};
     PerWinding I{};
-    if (auto stop = readSecondaryLoads(input, U, I))
-        return stop;
+    if (auto step = readSecondaryLoads(input, U, I); !step)
+        return step;
     PerWinding N{};
     N[kPrimary] = N1;
     for (std::size_t k = kFirstSecondary; k <= kLastSecondary; ++k)
@@ -91,12 +97,12 @@ std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValue
 
     // W1 becomes N1: the next run takes these turns as the user's own. A
     // typed count goes back exactly as it was typed.
-    if (auto stop = writeNumber(fields, Field::TextN1, N1, kPrimary))
-        return stop;
+    if (auto step = writeNumber(fields, Field::TextN1, N1, kPrimary); !step)
+        return step;
     if (W1 != 0)
         fields.setText(Field::txtW1, input.text(Field::txtW1));
-    else if (auto stop = writeNumber(fields, Field::txtW1, N1, kPrimary))
-        return stop;
+    else if (auto step = writeNumber(fields, Field::txtW1, N1, kPrimary); !step)
+        return step;
 
     // Typed or carried-over turns move the core off the flux density its turns
     // per volt assume; the shown figure is the one it will really run at. A
@@ -113,7 +119,7 @@ std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValue
     if (N1 == 0)
         return RunStop{StopReason::ZeroPrimaryTurns, Field::TextN1, kPrimary, {}};
     values.I1estimate = estimatePrimaryCurrent(N1, N, I);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace eidesign

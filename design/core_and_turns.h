@@ -26,7 +26,6 @@ double estimatePrimaryCurrent(double N1, const PerWinding& N, const PerWinding& 
 
 /// Core data, weight, flux density, turns and the estimated primary current;
 /// writes txtG11, TextN1, txtW1 and the flux density as wound into txtB.
-std::optional<RunStop> computeCoreAndTurns(const DesignInput& input, DesignValues& values,
-                                           FormFields& fields);
+StepOutcome computeCoreAndTurns(const DesignInput& input, DesignValues& values, FormFields& fields);
 
 } // namespace eidesign

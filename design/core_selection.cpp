@@ -18,7 +18,7 @@ std::array<CoreOption, 2> questionOptions() {
     return options;
 }
 
-std::variant<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields) {
+Expected<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields) {
     const std::optional<SelectionMatch> match = findSelectionRow(E5, P2);
     if (!match) {
         // Above 500 W there is no rated core. Ending the application here

@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <variant>
 
 namespace eidesign {
 
@@ -34,6 +33,6 @@ std::array<CoreOption, 2> questionOptions();
 
 /// Chooses the core for regulation E5 (%) and output power P2 (W), asks the question
 /// where the row offers two cores, and writes TxtEI, txtH and, for some rows, txtB.
-std::variant<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields);
+Expected<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields);
 
 } // namespace eidesign

@@ -24,16 +24,17 @@ double correctedSecondaryTurns(double Uk, double Ik, double Rk, double N1, doubl
     return std::floor(((Uk + Ik * Rk) * N1) / (U1 - I1 * R1) + 0.5);
 }
 
-std::optional<RunStop> correctTurns(const DesignInput& input, DesignValues& values,
-                                    FormFields& fields) {
+StepOutcome correctTurns(const DesignInput& input, DesignValues& values, FormFields& fields) {
     PerWinding U{};
     PerWinding I{};
     PerWinding R{};
     double U1 = 0;
-    if (auto stop = readNumber(input, Field::cboU1, U1, kPrimary))
-        return stop;
-    if (auto stop = readSecondaryLoads(input, U, I))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, Field::cboU1, kPrimary))
+        U1 = *read;
+    else
+        return read.error();
+    if (auto step = readSecondaryLoads(input, U, I); !step)
+        return step;
     for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
         R[k] = values.windings[k].R;
     I[kPrimary] = values.I1estimate;
@@ -69,10 +70,10 @@ std::optional<RunStop> correctTurns(const DesignInput& input, DesignValues& valu
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
         values.windings[i].Ncorrected = N[i];
-        if (auto stop = writeNumber(fields, kTurnsFields[i], N[i], k))
-            return stop;
+        if (auto step = writeNumber(fields, kTurnsFields[i], N[i], k); !step)
+            return step;
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace eidesign

@@ -14,7 +14,6 @@ double correctedSecondaryTurns(double Uk, double Ik, double Rk, double N1, doubl
                                double R1);
 
 /// Replaces the regulation allowance by the real copper drops; writes TextN2 ... TextN8.
-std::optional<RunStop> correctTurns(const DesignInput& input, DesignValues& values,
-                                    FormFields& fields);
+StepOutcome correctTurns(const DesignInput& input, DesignValues& values, FormFields& fields);
 
 } // namespace eidesign

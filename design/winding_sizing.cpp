@@ -10,12 +10,14 @@ namespace {
 // Strand rule: a pitch wider than the largest permitted wire (plus 0.07 mm of
 // enamel and clearance) is split into parallel strands of equal area, and each
 // strand gets the standard wire its own pitch admits. Writes the strand count.
-std::optional<RunStop> chooseWire(int k, double p, const DesignInput& input, DesignValues& values,
-                                  WireLookupState& wires, FormFields& fields) {
+StepOutcome chooseWire(int k, double p, const DesignInput& input, DesignValues& values,
+                       WireLookupState& wires, FormFields& fields) {
     const auto i = static_cast<std::size_t>(k);
     double dmax = 0;
-    if (auto stop = readNumber(input, Field::txtd00, dmax, k))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, Field::txtd00, k))
+        dmax = *read;
+    else
+        return read.error();
     const double clearance = dmax + 0.07;
     const double divisor = clearance * clearance;
     if (divisor == 0)
@@ -23,11 +25,11 @@ std::optional<RunStop> chooseWire(int k, double p, const DesignInput& input, Des
     // A ratio of exactly 1 gives two strands: 1 is added before truncating.
     const double n = std::floor(p * p / divisor + 1);
     const double strandPitch = std::sqrt(p * p / n);
-    if (auto stop = writeNumber(fields, kStrandFields[i], n, k))
-        return stop;
+    if (auto step = writeNumber(fields, kStrandFields[i], n, k); !step)
+        return step;
     values.windings[i].n = n;
     values.windings[i].d = selectStandardWire(strandPitch, wires);
-    return std::nullopt;
+    return {};
 }
 
 // Mean length of a turn in cm: three times mltA and twice the stack height
@@ -46,26 +48,30 @@ double resistance(double L, double strandsTimesDiameterSquared) {
     return 0.001 * std::floor(10000 * L * 0.022 / strandsTimesDiameterSquared + 5);
 }
 
-std::optional<RunStop> sizePrimary(const DesignInput& input, DesignValues& values,
-                                   WireLookupState& wires, FormFields& fields) {
+StepOutcome sizePrimary(const DesignInput& input, DesignValues& values, WireLookupState& wires,
+                        FormFields& fields) {
     WindingValues& w = values.windings[kPrimary];
     const double N1 = w.N;
     double typed = 0;
-    if (auto stop = readNumber(input, Field::txtd10, typed, kPrimary))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, Field::txtd10, kPrimary))
+        typed = *read;
+    else
+        return read.error();
     if (typed == 0) {
         const double area = values.core.Awin / N1;
         if (area < 0)
             return RunStop{StopReason::NegativeWindowShare, std::nullopt, kPrimary, {}};
-        if (auto stop = chooseWire(kPrimary, std::sqrt(area), input, values, wires, fields))
-            return stop;
-        if (auto stop = writeNumber(fields, Field::txtd10, w.d, kPrimary))
-            return stop;
+        if (auto step = chooseWire(kPrimary, std::sqrt(area), input, values, wires, fields); !step)
+            return step;
+        if (auto step = writeNumber(fields, Field::txtd10, w.d, kPrimary); !step)
+            return step;
     } else {
         // A given wire is wound with the strands its field says, as a secondary's is.
         w.d = typed;
-        if (auto stop = readNumber(input, Field::txtNpp, w.n, kPrimary))
-            return stop;
+        if (const Expected<double, RunStop> read = readNumber(input, Field::txtNpp, kPrimary))
+            w.n = *read;
+        else
+            return read.error();
         fields.setText(Field::txtd10, input.text(Field::txtd10));
     }
     const double d1 = w.d;
@@ -86,19 +92,25 @@ std::optional<RunStop> sizePrimary(const DesignInput& input, DesignValues& value
     return writeNumber(fields, Field::txtJ1, values.J1, kPrimary);
 }
 
-std::optional<RunStop> sizeSecondary(int k, const DesignInput& input, DesignValues& values,
-                                     WireLookupState& wires, FormFields& fields) {
+StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
+                          WireLookupState& wires, FormFields& fields) {
     const auto i = static_cast<std::size_t>(k);
     WindingValues& w = values.windings[i];
     double Uk = 0;
     double Ik = 0;
-    if (auto stop = readNumber(input, kVoltageFields[i], Uk, k))
-        return stop;
-    if (auto stop = readNumber(input, kCurrentFields[i], Ik, k))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, kVoltageFields[i], k))
+        Uk = *read;
+    else
+        return read.error();
+    if (const Expected<double, RunStop> read = readNumber(input, kCurrentFields[i], k))
+        Ik = *read;
+    else
+        return read.error();
     double typed = 0;
-    if (auto stop = readNumber(input, kDiameterFields[i], typed, k))
-        return stop;
+    if (const Expected<double, RunStop> read = readNumber(input, kDiameterFields[i], k))
+        typed = *read;
+    else
+        return read.error();
 
     const bool chosen = typed == 0;
     if (chosen) {
@@ -117,12 +129,14 @@ std::optional<RunStop> sizeSecondary(int k, const DesignInput& input, DesignValu
         const double area = numerator / denominator;
         if (area < 0)
             return RunStop{StopReason::NegativeWindowShare, std::nullopt, k, {}};
-        if (auto stop = chooseWire(k, std::sqrt(area), input, values, wires, fields))
-            return stop;
+        if (auto step = chooseWire(k, std::sqrt(area), input, values, wires, fields); !step)
+            return step;
     } else {
         w.d = typed;
-        if (auto stop = readNumber(input, kStrandFields[i], w.n, k))
-            return stop;
+        if (const Expected<double, RunStop> read = readNumber(input, kStrandFields[i], k))
+            w.n = *read;
+        else
+            return read.error();
     }
 
     w.D = outerDiameterOf(w.d, wires);
@@ -150,8 +164,8 @@ std::optional<RunStop> sizeSecondary(int k, const DesignInput& input, DesignValu
     w.sized = true;
 
     if (chosen) {
-        if (auto stop = writeNumber(fields, kDiameterFields[i], w.d, k))
-            return stop;
+        if (auto step = writeNumber(fields, kDiameterFields[i], w.d, k); !step)
+            return step;
     } else {
         fields.setText(kDiameterFields[i], input.text(kDiameterFields[i]));
     }
@@ -159,7 +173,7 @@ std::optional<RunStop> sizeSecondary(int k, const DesignInput& input, DesignValu
         values.J2 = currentDensity(Ik, w.d, w.n);
         return writeNumber(fields, Field::txtJ2, values.J2, k);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -170,29 +184,31 @@ double currentDensity(double I, double d, double n) {
     return 0.01 * std::floor(100 * J + 5);
 }
 
-std::optional<RunStop> sizeWinding(int k, const DesignInput& input, DesignValues& values,
-                                   WireLookupState& wires, FormFields& fields) {
+StepOutcome sizeWinding(int k, const DesignInput& input, DesignValues& values,
+                        WireLookupState& wires, FormFields& fields) {
     if (k == kPrimary)
         return sizePrimary(input, values, wires, fields);
     return sizeSecondary(k, input, values, wires, fields);
 }
 
-std::optional<RunStop> sizeWindings(const DesignInput& input, DesignValues& values,
-                                    FormFields& fields) {
+StepOutcome sizeWindings(const DesignInput& input, DesignValues& values, FormFields& fields) {
     WireLookupState wires;
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
         // S1 is always sized; from S2 on, the first unused secondary ends the sizing.
         if (k > kFirstSecondary) {
             double Uk = 0;
-            if (auto stop = readNumber(input, kVoltageFields[static_cast<std::size_t>(k)], Uk, k))
-                return stop;
+            if (const Expected<double, RunStop> read =
+                    readNumber(input, kVoltageFields[static_cast<std::size_t>(k)], k))
+                Uk = *read;
+            else
+                return read.error();
             if (Uk == 0)
                 break;
         }
-        if (auto stop = sizeWinding(k, input, values, wires, fields))
-            return stop;
+        if (auto step = sizeWinding(k, input, values, wires, fields); !step)
+            return step;
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace eidesign

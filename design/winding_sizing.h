@@ -12,11 +12,10 @@ double currentDensity(double I, double d, double n);
 
 /// Sizes winding k (1 = P1, 2..8 = S1..S7): takes or chooses its wire, works out MLT,
 /// length and resistance, and writes its strand, diameter and current density fields.
-std::optional<RunStop> sizeWinding(int k, const DesignInput& input, DesignValues& values,
-                                   WireLookupState& wires, FormFields& fields);
+StepOutcome sizeWinding(int k, const DesignInput& input, DesignValues& values,
+                        WireLookupState& wires, FormFields& fields);
 
 /// Sizes the primary, S1, then S2 to S7 up to the first whose voltage is 0.
-std::optional<RunStop> sizeWindings(const DesignInput& input, DesignValues& values,
-                                    FormFields& fields);
+StepOutcome sizeWindings(const DesignInput& input, DesignValues& values, FormFields& fields);
 
 } // namespace eidesign

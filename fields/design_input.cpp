@@ -30,14 +30,14 @@ std::optional<double> DesignInput::number(Field field) const {
     return m_numbers[i];
 }
 
-std::optional<RunStop> writeNumber(FormFields& fields, Field field, double value, int winding) {
+StepOutcome writeNumber(FormFields& fields, Field field, double value, int winding) {
     if (!std::isfinite(value))
         return RunStop{StopReason::OutOfRange, field, winding, {}, 0};
     fields.setText(field, NumberText(value).view());
-    return std::nullopt;
+    return {};
 }
 
-std::optional<RunStop> readNumber(const DesignInput& input, Field field, double& out, int winding) {
+Expected<double, RunStop> readNumber(const DesignInput& input, Field field, int winding) {
     const std::optional<double> value = input.number(field);
     if (!value)
         return RunStop{StopReason::NotANumber, field, winding, input.text(field)};
@@ -46,19 +46,22 @@ std::optional<RunStop> readNumber(const DesignInput& input, Field field, double&
     // a "completed" design that cannot be wound. "-0" compares equal to 0 and passes.
     if (*value < 0)
         return RunStop{StopReason::Negative, field, winding, input.text(field), *value};
-    out = *value;
-    return std::nullopt;
+    return *value;
 }
 
-std::optional<RunStop> readSecondaryLoads(const DesignInput& input, PerWinding& U, PerWinding& I) {
+StepOutcome readSecondaryLoads(const DesignInput& input, PerWinding& U, PerWinding& I) {
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (auto stop = readNumber(input, kVoltageFields[i], U[i], k))
-            return stop;
-        if (auto stop = readNumber(input, kCurrentFields[i], I[i], k))
-            return stop;
+        if (const Expected<double, RunStop> read = readNumber(input, kVoltageFields[i], k))
+            U[i] = *read;
+        else
+            return read.error();
+        if (const Expected<double, RunStop> read = readNumber(input, kCurrentFields[i], k))
+            I[i] = *read;
+        else
+            return read.error();
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace eidesign

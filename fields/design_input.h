@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/expected.h"
 #include "fields/fields.h"
 #include "fields/form_fields.h"
 #include "fields/outcome.h"
@@ -42,14 +43,13 @@ private:
     mutable std::array<bool, kCount> m_converted{};
 };
 
-/// Puts the value of an input field into out, or returns a NotANumber or Negative stop naming it.
-std::optional<RunStop> readNumber(const DesignInput& input, Field field, double& out,
-                                  int winding = 0);
+/// The value of an input field, or a NotANumber or Negative stop naming it.
+Expected<double, RunStop> readNumber(const DesignInput& input, Field field, int winding = 0);
 
 /// Writes a computed number, or stops with OutOfRange if it is not finite.
-std::optional<RunStop> writeNumber(FormFields& fields, Field field, double value, int winding = 0);
+StepOutcome writeNumber(FormFields& fields, Field field, double value, int winding = 0);
 
 /// Reads the voltage and current of S1 to S7, in that order, into U[2..8] and I[2..8].
-std::optional<RunStop> readSecondaryLoads(const DesignInput& input, PerWinding& U, PerWinding& I);
+StepOutcome readSecondaryLoads(const DesignInput& input, PerWinding& U, PerWinding& I);
 
 } // namespace eidesign

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/expected.h"
 #include "fields/fields.h"
 #include "text/language.h"
 
@@ -36,6 +37,9 @@ struct RunStop {
     std::string text;           ///< offending text, if any
     double value = 0;           ///< offending value, for reasons that have one
 };
+
+/// What a step of the method comes to: done, or where and why the run stopped.
+using StepOutcome = Expected<void, RunStop>;
 
 /// The stop as a sentence a user understands, naming the field or winding.
 std::string describe(const RunStop& stop, Language language);

@@ -30,6 +30,10 @@ public:
     bool written(Field field) const { return m_written.test(indexOf(field)); }
     /// Whether the run's last write into the field was a value, not an empty text.
     bool filled(Field field) const { return m_filled.test(indexOf(field)); }
+    /// Every field's written(), indexed by indexOf(Field).
+    const std::bitset<kFieldCount>& writtenFields() const { return m_written; }
+    /// Every field's filled(), indexed by indexOf(Field).
+    const std::bitset<kFieldCount>& filledFields() const { return m_filled; }
 
 private:
     FormFields& m_fields;

@@ -3,9 +3,7 @@
 #include "assessment/calculate.h"
 #include "assessment/verdict.h"
 #include "assessment/verdict_box.h"
-#include "design/calculation.h"
 #include "fields/outcome.h"
-#include "fields/write_tracker.h"
 #include "form/form_layout.h"
 #include "ui/caption.h"
 #include "ui/window_fonts.h"
@@ -247,9 +245,8 @@ void DesignWindow::markCarriedValues() {
 }
 
 void DesignWindow::calculate() {
-    FieldTexts entered = readFieldTexts(m_fields);
-    WriteTracker run(m_fields);
-    const Calculation calculation = m_carried.calculate(run);
+    const CalculateResult result = calculateCommand(m_carried, m_fields, m_language);
+    const Calculation& calculation = result.calculation;
     const RunOutcome& outcome = calculation.outcome;
     m_calculated = true;
     m_lastRunCompleted = outcome.completed();
@@ -257,35 +254,32 @@ void DesignWindow::calculate() {
         m_marks.setUnreached(field, false);
     m_marks.setStale(false);
     markCarriedValues();
-    showVerdict(calculation);
+    showVerdict(result);
     if (outcome.completed()) {
-        m_lastReport = reportOfRun(std::move(entered), readFieldTexts(m_fields), calculation);
+        m_lastReport = reportOfRun(result.entered, result.shown, calculation);
         return;
     }
     // A run that ended the application has no window left to report in.
     if (!isVisible())
         return;
-    for (Field field : kDesignResult) {
-        if (!run.filled(field))
-            m_marks.setUnreached(field, true);
-    }
+    for (Field field : result.unreached())
+        m_marks.setUnreached(field, true);
     // A cancelled question is the user's own choice: no box for it.
     if (outcome.stop->reason == StopReason::QuestionUnanswered)
         return;
     QMessageBox::warning(this, windowTitle(), toQString(describe(*outcome.stop, m_language)));
 }
 
-void DesignWindow::showVerdict(const Calculation& calculation) {
+void DesignWindow::showVerdict(const CalculateResult& result) {
+    const Calculation& calculation = result.calculation;
     static constexpr Field kJudged[] = {Field::TextK1, Field::TextK2, Field::txtB, Field::txtU21,
                                         Field::txtRO};
     for (Field field : kJudged) {
         m_marks.setCheck(field, {});
         m_checkResults[indexOf(field)] = CheckResult::Pass;
     }
-    if (!calculation.assessment) {
-        m_fields.setText(Field::txtRO, "");
+    if (!calculation.assessment)
         return;
-    }
     const Assessment& assessment = *calculation.assessment;
     for (const Check& check : assessment.checks) {
         const Field field = checkedField(check.kind);
@@ -300,11 +294,11 @@ void DesignWindow::showVerdict(const Calculation& calculation) {
         m_marks.setCheck(field, std::move(look));
     }
 
-    // The verdict box's words and tone are the core's, as the web page shows them.
-    const VerdictBox box = verdictBox(calculation, m_language);
+    // The verdict box's words and tone are the core's, as the web page shows them; the
+    // command has written its line into txtRO.
+    const VerdictBox& box = result.verdict;
     if (const Check* worst = worstCheck(assessment))
         m_checkResults[indexOf(Field::txtRO)] = worst->result;
-    m_fields.setText(Field::txtRO, box.line);
     FieldMarks::CheckLook verdict;
     if (box.tone == CheckResult::Fail)
         verdict.text = rgb(kFailVerdictText);

@@ -8,6 +8,7 @@
 // here.
 
 #include "assessment/calculate.h"
+#include "assessment/calculate_command.h"
 #include "assessment/carried_over.h"
 #include "fields/outcome.h"
 #include "report/design_report.h"
@@ -95,7 +96,7 @@ private:
     void markCarriedValues();
     bool confirmStalePrint();
     void printReport(QPrinter* printer) const;
-    void showVerdict(const Calculation& calculation);
+    void showVerdict(const CalculateResult& result);
 
     WindowFields m_fields;
     FieldMarks m_marks;

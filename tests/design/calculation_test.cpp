@@ -200,7 +200,7 @@ TEST(WindingSizing, CurrentlessSecondaryTakesTheLastWireOfTheRun) {
     v.windings[2].N = 98;
     v.windings[3].N = 131;
     v.I1estimate = (131.0 / 2091) * 0.5;
-    ASSERT_FALSE(sizeWindings(input, v, fields).has_value());
+    ASSERT_TRUE(sizeWindings(input, v, fields).hasValue());
     EXPECT_EQ(v.windings[2].n, 1);
     EXPECT_EQ(v.windings[2].d, 0.12); // the primary's wire, chosen just before
     EXPECT_EQ(v.windings[2].D, 0.138);

@@ -8,7 +8,6 @@
 #include <limits>
 #include <ostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace eidesign {
@@ -40,8 +39,8 @@ TEST_P(SelectCoreTest, ChoosesRowAlongTheChain) {
     const SelectionCase& c = GetParam();
     RecordingFields fields;
     const auto result = selectCore(c.E5, c.P2, fields);
-    ASSERT_TRUE(std::holds_alternative<CoreChoice>(result));
-    const CoreChoice& choice = std::get<CoreChoice>(result);
+    ASSERT_TRUE(result.hasValue());
+    const CoreChoice& choice = *result;
     EXPECT_EQ(choice.EI, c.EI);
     EXPECT_EQ(choice.H, c.H);
     EXPECT_EQ(choice.Pmax, c.Pmax);
@@ -75,11 +74,11 @@ TEST(SelectCore, WritesSizeAndHeightInOrder) {
     EXPECT_EQ(fields.writes, (std::vector<Field>{Field::TxtEI, Field::txtH}));
     EXPECT_EQ(fields.text(Field::TxtEI), "76.2");
     EXPECT_EQ(fields.text(Field::txtH), "24");
-    ASSERT_TRUE(std::holds_alternative<CoreChoice>(choice));
-    EXPECT_EQ(std::get<CoreChoice>(choice).Bshown, 1.55);
+    ASSERT_TRUE(choice.hasValue());
+    EXPECT_EQ(choice->Bshown, 1.55);
 
     RecordingFields plain;
-    selectCore(15, 0.9, plain);
+    (void)selectCore(15, 0.9, plain);
     EXPECT_EQ(plain.writes, (std::vector<Field>{Field::TxtEI, Field::txtH}));
 }
 
@@ -101,8 +100,8 @@ TEST_P(QuestionTest, AnswerPicksTheCore) {
     RecordingFields fields = answering(c.answer);
     const auto result = selectCore(c.E5, 12, fields);
     ASSERT_EQ(fields.asked, std::vector<std::string>{std::string(kCoreQuestion)});
-    ASSERT_TRUE(std::holds_alternative<CoreChoice>(result));
-    const CoreChoice& choice = std::get<CoreChoice>(result);
+    ASSERT_TRUE(result.hasValue());
+    const CoreChoice& choice = *result;
     EXPECT_EQ(choice.EI, c.EI);
     EXPECT_EQ(choice.H, c.H);
     EXPECT_EQ(choice.Pmax, 13);
@@ -121,27 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SelectCore, UnusableAnswerStopsWithoutWriting) {
     RecordingFields letters = answering("abc");
     const auto notNumber = selectCore(10, 12, letters);
-    ASSERT_TRUE(std::holds_alternative<RunStop>(notNumber));
-    EXPECT_EQ(std::get<RunStop>(notNumber).reason, StopReason::AnswerNotANumber);
-    EXPECT_EQ(std::get<RunStop>(notNumber).text, "abc");
+    ASSERT_TRUE(!notNumber.hasValue());
+    EXPECT_EQ(notNumber.error().reason, StopReason::AnswerNotANumber);
+    EXPECT_EQ(notNumber.error().text, "abc");
     EXPECT_TRUE(letters.writes.empty());
 
     RecordingFields cancelled = answering(std::nullopt);
     const auto none = selectCore(10, 12, cancelled);
-    ASSERT_TRUE(std::holds_alternative<RunStop>(none));
-    EXPECT_EQ(std::get<RunStop>(none).reason, StopReason::QuestionUnanswered);
+    ASSERT_TRUE(!none.hasValue());
+    EXPECT_EQ(none.error().reason, StopReason::QuestionUnanswered);
     EXPECT_TRUE(cancelled.writes.empty());
 }
 
 TEST(SelectCore, AboveFiveHundredWattsStopsAndKeepsTheApplication) {
     RecordingFields fields;
     const auto result = selectCore(15, 500.5, fields);
-    ASSERT_TRUE(std::holds_alternative<RunStop>(result));
-    EXPECT_EQ(std::get<RunStop>(result).reason, StopReason::PowerAbove500);
-    EXPECT_EQ(std::get<RunStop>(result).value, 500.5);
+    ASSERT_TRUE(!result.hasValue());
+    EXPECT_EQ(result.error().reason, StopReason::PowerAbove500);
+    EXPECT_EQ(result.error().value, 500.5);
     EXPECT_TRUE(fields.writes.empty());
     EXPECT_FALSE(fields.ended);
-    EXPECT_EQ(describe(std::get<RunStop>(result), Language::English),
+    EXPECT_EQ(describe(result.error(), Language::English),
               "The output power of 500.5 W is above the 500 W that this design basis covers; no "
               "core can be chosen.");
 }

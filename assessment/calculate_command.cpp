@@ -1,0 +1,51 @@
+#include "assessment/calculate_command.h"
+
+#include "fields/write_tracker.h"
+
+namespace eidesign {
+namespace {
+
+FieldTexts textsOf(const FormFields& fields) {
+    FieldTexts texts;
+    for (Field field : kAllFields)
+        texts[indexOf(field)] = fields.text(field);
+    return texts;
+}
+
+} // namespace
+
+std::vector<Field> CalculateResult::unreached() const {
+    std::vector<Field> fields;
+    if (completed())
+        return fields;
+    for (Field field : kDesignResult) {
+        if (!filled.test(indexOf(field)))
+            fields.push_back(field);
+    }
+    return fields;
+}
+
+CalculateResult calculateCommand(CarriedOver& carried, FormFields& fields, Language language,
+                                 Showing showing) {
+    const bool everything = showing == Showing::Everything;
+    CalculateResult result;
+    if (everything)
+        result.entered = textsOf(fields);
+    WriteTracker run(fields);
+    result.calculation = carried.calculate(run);
+    if (everything) {
+        result.verdict = verdictBox(result.calculation, language);
+    } else {
+        result.verdict.line = verdictBoxLine(result.calculation, language);
+        result.verdict.tone = verdictTone(result.calculation);
+    }
+    // The verdict box is a field like the others: every front end shows its line there.
+    run.setText(Field::txtRO, result.verdict.line);
+    result.written = run.writtenFields();
+    result.filled = run.filledFields();
+    if (everything)
+        result.shown = textsOf(fields);
+    return result;
+}
+
+} // namespace eidesign
