@@ -4,11 +4,11 @@
 # painting of the fields it changed, and with a repaint of the whole window).
 # Runs under Xvfb when xvfb-run is there and no display is set, else offscreen.
 #
-#   bench/ui_timing.sh [path/to/eidesign]      RUNS=20 starts by default
+#   bench/ui_timing.sh [path/to/eidesign-window-bench]      RUNS=20 starts by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bin=${1:-build/bin/eidesign}
+bin=${1:-build/bin/eidesign-window-bench}
 runs=${RUNS:-20}
 [[ -x "$bin" ]] || { echo "no $bin: build first (cmake --preset default && cmake --build --preset default)" >&2; exit 1; }
 
@@ -28,7 +28,7 @@ echo "platform: $platform"
 # prints the difference when its first paint is done and quits.
 samples=()
 for ((i = 0; i < runs; i++)); do
-    out=$(EIDESIGN_REPORT_FIRST_PAINT=$(date +%s%N) "$bin" 2>/dev/null)
+    out=$("$bin" --first-paint "$(date +%s%N)" 2>/dev/null)
     samples+=("$(sed -n 's/^first paint: \([0-9.]*\) ms.*/\1/p' <<<"$out")")
 done
 printf '%s\n' "${samples[@]}" | sort -n | awk -v runs="$runs" -v first="${samples[0]}" '

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `eidesign FILE.eid` opens the file: it shows the saved design, not the
+# A design file given on the command line opens in the window (pictured by
+# eidesign-window-bench, which takes FILE.eid as `eidesign FILE.eid` does): it shows the saved design, not the
 # start-up one, and a Calculate on it gives, pixel for pixel, the window after
 # the same design's Calculate (verdict colours included, which only a Calculate
 # shows). A file that cannot be opened is said so.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Measurements for bench/ui_timing.sh, kept in the program itself so that they
-// time the very window a user gets.
+// Measurements for bench/ui_timing.sh, made on the window's own library, so
+// that they time the very window a user gets.
 
 #include <optional>
 #include <string_view>

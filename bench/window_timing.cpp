@@ -1,4 +1,4 @@
-#include "ui/timing.h"
+#include "bench/window_timing.h"
 
 #include "assessment/calculate.h"
 #include "design/calculation.h"

@@ -1,0 +1,226 @@
+// eidesign-window-bench: pictures and timings of the design window, on the
+// window's own library (ui/), so that they show and time the very window a
+// user gets; the product eidesign has none of these modes.
+//
+//   eidesign-window-bench [--lang zh|en] --screenshot FILE.png [--set NAME=TEXT | --calculate]...
+//   [FILE.eid]
+//                         renders the window offscreen (with the design file) after the
+//                         edits and Calculates, in the order given, and exits
+//   eidesign-window-bench --bench-calculate [RUNS]
+//                         times Calculate with seven secondaries
+//   eidesign-window-bench --first-paint LAUNCH
+//                         prints the ms from start to first paint and exits; LAUNCH is
+//                         the nanoseconds since the epoch taken just before the start,
+//                         or 1 for the kernel's process start time
+
+#include "bench/window_timing.h"
+#include "fields/fields.h"
+#include "ui/application_setup.h"
+#include "ui/design_window.h"
+#include "ui/document_window.h"
+#include "ui/window_language.h"
+
+#include "text/utf8.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// One step before a picture: a field edited as the user types it, or Calculate.
+struct Step {
+    std::optional<eidesign::Field> field; ///< empty for Calculate
+    std::string text;
+};
+
+struct Options {
+    QString screenshot;
+    QString language;
+    QString design;
+    std::vector<Step> steps;
+    int benchRuns = 0;
+    QString firstPaint;
+};
+
+constexpr const char* kUsage = "usage: eidesign [--lang zh|en] "
+                               "[--screenshot FILE.png [--set NAME=TEXT | --calculate]...] "
+                               "[--bench-calculate [RUNS]] [FILE.eid]\n"
+                               "       eidesign --version | --help\n";
+
+// In --screenshot mode nobody is there to answer a modal box: each one is closed
+// as soon as it opens (so the core question goes unanswered, as on the command
+// line without a terminal, and a stopped run's warning is dismissed), its text
+// goes to stderr, and the program exits with status 2 once the picture is written.
+class UnattendedBoxes final : public QObject {
+public:
+    UnattendedBoxes() {
+        connect(&m_timer, &QTimer::timeout, this, &UnattendedBoxes::closeModalBox);
+        m_timer.start(10);
+    }
+
+    bool anyClosed() const { return m_closed > 0; }
+
+private:
+    void closeModalBox() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr)
+            return;
+        ++m_closed;
+        const std::string text = eidesign::visibleControls(textOf(*box).toStdString());
+        std::fprintf(stderr, "eidesign-window-bench: no one to answer in --screenshot mode: %s\n",
+                     text.c_str());
+        if (auto* dialog = qobject_cast<QDialog*>(box))
+            dialog->reject();
+        else
+            box->close();
+    }
+
+    static QString textOf(QWidget& box) {
+        if (auto* message = qobject_cast<QMessageBox*>(&box))
+            return message->text();
+        QStringList labels;
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                labels << label->text();
+        }
+        return labels.isEmpty() ? box.windowTitle() : labels.join(u' ');
+    }
+
+    QTimer m_timer;
+    int m_closed = 0;
+};
+
+bool offscreenWanted(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--screenshot")
+            return true;
+    }
+    return false;
+}
+
+std::optional<Options> parse(const QStringList& arguments) {
+    Options options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--screenshot") && i + 1 < arguments.size()) {
+            options.screenshot = arguments[++i];
+        } else if (arg == QLatin1String("--lang") && i + 1 < arguments.size()) {
+            options.language = arguments[++i];
+            if (!eidesign::ui::isWindowLanguage(options.language))
+                return std::nullopt;
+        } else if (arg == QLatin1String("--calculate")) {
+            options.steps.push_back({});
+        } else if (arg == QLatin1String("--set") && i + 1 < arguments.size()) {
+            const std::string edit = arguments[++i].toStdString();
+            const std::size_t equals = edit.find('=');
+            const std::optional<eidesign::Field> field =
+                equals == std::string::npos
+                    ? std::nullopt
+                    : eidesign::fieldByName(std::string_view(edit).substr(0, equals));
+            if (!field)
+                return std::nullopt;
+            options.steps.push_back({field, edit.substr(equals + 1)});
+        } else if (arg == QLatin1String("--first-paint") && i + 1 < arguments.size()) {
+            options.firstPaint = arguments[++i];
+        } else if (arg == QLatin1String("--bench-calculate")) {
+            options.benchRuns = 1000;
+            if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-'))) {
+                const std::string runs = arguments[++i].toStdString();
+                int value = 0;
+                if (std::from_chars(runs.data(), runs.data() + runs.size(), value).ec !=
+                        std::errc() ||
+                    value <= 0)
+                    return std::nullopt;
+                options.benchRuns = value;
+            }
+        } else if (!arg.startsWith(QLatin1Char('-')) && options.design.isEmpty()) {
+            // The file manager passes the design file to open (Exec=eidesign %f).
+            options.design = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // One mode at a time, and edits only for a picture.
+    const int modes = (options.screenshot.isEmpty() ? 0 : 1) + (options.benchRuns > 0 ? 1 : 0) +
+                      (options.firstPaint.isEmpty() ? 0 : 1);
+    if (modes != 1 || (!options.steps.empty() && options.screenshot.isEmpty()))
+        return std::nullopt;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A picture needs no display; a platform given by the user wins.
+    if (offscreenWanted(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    const std::optional<Options> options = parse(QApplication::arguments());
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 64;
+    }
+    eidesign::ui::setUpApplication(app);
+    const eidesign::ui::WindowTranslation translation(
+        options->language.isEmpty()
+            ? eidesign::ui::chooseWindowLanguage(QLocale::system().uiLanguages())
+            : options->language);
+    eidesign::ui::DocumentWindow window(translation.coreLanguage());
+    eidesign::ui::DesignWindow& form = window.form();
+
+    if (!options->screenshot.isEmpty()) {
+        QString reason;
+        if (!options->design.isEmpty() && !window.loadFile(options->design, &reason)) {
+            std::fprintf(stderr, "eidesign-window-bench: cannot open %s: %s\n",
+                         options->design.toLocal8Bit().constData(), reason.toUtf8().constData());
+            return 1;
+        }
+        const UnattendedBoxes unattended;
+        window.show();
+        for (const Step& step : options->steps) {
+            if (step.field)
+                form.editField(*step.field, step.text);
+            else
+                form.calculate();
+        }
+        QApplication::processEvents();
+        if (!window.grab().save(options->screenshot, "PNG")) {
+            std::fprintf(stderr, "eidesign-window-bench: cannot write %s\n",
+                         options->screenshot.toLocal8Bit().constData());
+            return 1;
+        }
+        return unattended.anyClosed() ? 2 : 0;
+    }
+    if (options->benchRuns > 0) {
+        window.show();
+        QApplication::processEvents();
+        return eidesign::ui::benchCalculate(form, options->benchRuns);
+    }
+
+    // The first paint after the process started: the rest of the window as a user starts it.
+    const std::string launch = options->firstPaint.toStdString();
+    QObject::connect(&form, &eidesign::ui::DesignWindow::firstPainted, &app, [&] {
+        if (const auto ms = eidesign::ui::millisecondsSinceLaunch(launch))
+            std::printf("first paint: %.1f ms after start\n", *ms);
+        else
+            std::puts("first paint: start time unknown");
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+    window.show();
+    return QApplication::exec();
+}
