@@ -2,6 +2,7 @@
 
 #include "files/atomic_file.h"
 #include "text/utf8.h"
+#include "json/json_string.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
@@ -49,54 +50,13 @@ std::string inQuotes(std::string_view text) {
     return out;
 }
 
-// JSON string content: what JSON requires escaped, and DEL (TextK2 starts
-// with one) as \u007f so that the file stays printable. Bytes that are not
-// UTF-8 (a command-line argument can hold any) become U+FFFD, so that every
-// file written can be read again.
+// A JSON string in the design files' form: DEL (TextK2 starts with one) as
+// \u007f so that the file stays printable, and bytes that are not UTF-8 (a
+// command-line argument can hold any) as U+FFFD, so that every file written
+// can be read again.
 void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (c >= 0x80) {
-            const std::size_t length = utf8SequenceLength(text.substr(at));
-            if (length == 0) {
-                out += "\xEF\xBF\xBD";
-                ++at;
-            } else {
-                out.append(text.substr(at, length));
-                at += length;
-            }
-            continue;
-        }
-        ++at;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                constexpr char kHex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
+    appendJsonEscaped(out, text, JsonEscaping::PrintableUtf8);
     out += '"';
 }
 
