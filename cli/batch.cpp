@@ -82,8 +82,7 @@ private:
 } // namespace
 
 BatchSession::BatchSession(Language language)
-    : m_language(language)
-    , m_writer(m_buffer) {
+    : m_language(language) {
     m_fields.setAskHandler([this](std::string_view) { return nextAnswer(); });
 }
 
@@ -94,8 +93,7 @@ std::optional<std::string> BatchSession::nextAnswer() {
 }
 
 bool BatchSession::answer(std::string& line, std::size_t lineNumber) {
-    m_buffer.Clear();
-    m_writer.Reset(m_buffer);
+    m_writer.clear();
     if (!m_reader.read(line, m_request)) {
         writeError(lineNumber, m_reader.error());
         return false;
@@ -140,10 +138,10 @@ void BatchSession::perform() {
 }
 
 void BatchSession::writeResult() {
-    m_writer.StartObject();
-    writeFields(m_writer, m_buffer, m_fields);
-    m_writer.Key("runs");
-    m_writer.StartArray();
+    m_writer.startObject();
+    writeFields(m_writer, m_fields);
+    m_writer.key("runs");
+    m_writer.startArray();
     for (const Run& run : m_runs) {
         if (run.stop) {
             m_message = describe(*run.stop, m_language);
@@ -152,22 +150,21 @@ void BatchSession::writeResult() {
             writeRun(m_writer, true, {}, &run.carriedOver);
         }
     }
-    m_writer.EndArray();
+    m_writer.endArray();
     if (!m_request.designWarnings.empty()) {
-        m_writer.Key("warnings");
-        m_writer.StartArray();
+        m_writer.key("warnings");
+        m_writer.startArray();
         for (const DesignFileWarning& warning : m_request.designWarnings) {
             m_message = "design: " + describe(warning, Language::English);
-            m_writer.String(m_message.data(), static_cast<rapidjson::SizeType>(m_message.size()));
+            m_writer.string(m_message);
         }
-        m_writer.EndArray();
+        m_writer.endArray();
     }
-    m_writer.EndObject();
+    m_writer.endObject();
 }
 
 void BatchSession::refuse(std::size_t lineNumber, std::string_view message) {
-    m_buffer.Clear();
-    m_writer.Reset(m_buffer);
+    m_writer.clear();
     writeError(lineNumber, message);
 }
 
@@ -176,18 +173,16 @@ void BatchSession::writeError(std::size_t lineNumber, std::string_view message) 
     m_message += std::to_string(lineNumber);
     m_message += ": ";
     m_message += message;
-    m_writer.StartObject();
-    m_writer.Key("error");
-    m_writer.String(m_message.data(), static_cast<rapidjson::SizeType>(m_message.size()));
-    m_writer.EndObject();
+    m_writer.startObject();
+    m_writer.key("error");
+    m_writer.string(m_message);
+    m_writer.endObject();
 }
 
 void BatchSession::trim() {
     constexpr std::size_t kKeptEntries = 1024;
-    if (m_buffer.GetSize() > kKeptOutputBytes) {
-        m_buffer.Clear();
-        m_buffer.ShrinkToFit();
-    }
+    if (m_writer.text().size() > kKeptOutputBytes)
+        m_writer.release();
     if (m_request.edits.capacity() > kKeptEntries || m_request.actions.capacity() > kKeptEntries ||
         m_request.answers.capacity() > kKeptEntries)
         m_request = SessionRequest{};

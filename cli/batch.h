@@ -33,7 +33,7 @@ public:
     /// Runs one line (parsed in place, so it is overwritten); false if the line is bad.
     bool answer(std::string& line, std::size_t lineNumber);
     /// The output line of the last answer, without its line feed.
-    std::string_view output() const { return {m_buffer.GetString(), m_buffer.GetSize()}; }
+    std::string_view output() const { return m_writer.text(); }
     /// Answers a line that cannot be run with an error line saying why.
     void refuse(std::size_t lineNumber, std::string_view message);
     /// Frees buffers that an unusually long line has grown.
@@ -58,7 +58,6 @@ private:
     CarriedOver m_carried;
     std::vector<Run> m_runs;
     std::string m_message;
-    rapidjson::StringBuffer m_buffer;
     JsonWriter m_writer;
 };
 

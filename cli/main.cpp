@@ -249,19 +249,17 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
     }
 
     if (json) {
-        rapidjson::StringBuffer buffer;
-        JsonWriter writer(buffer);
-        writer.StartObject();
-        writeFields(writer, buffer, fields);
-        writer.Key("runs");
-        writer.StartArray();
+        JsonWriter writer;
+        writer.startObject();
+        writeFields(writer, fields);
+        writer.key("runs");
+        writer.startArray();
         writeRun(writer, outcome.completed(), reason);
-        writer.EndArray();
+        writer.endArray();
         writeValues(writer, outcome.values, assessment);
-        writer.EndObject();
+        writer.endObject();
         std::string scratch;
-        writeOut(jsonWithoutRawControls(std::string_view(buffer.GetString(), buffer.GetSize()),
-                                        scratch));
+        writeOut(jsonWithoutRawControls(writer.text(), scratch));
         writeOut("\n");
     } else {
         // Field texts from a design file reach the terminal here.
