@@ -2,6 +2,7 @@
 
 #include "assessment/estimates.h"
 #include "assessment/verdict.h"
+#include "assessment/window_utilisation.h"
 #include "design/regulation.h"
 #include "design/winding_sizing.h"
 #include "fields/windings.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -373,17 +373,6 @@ double numberOr(std::string_view text, double fallback) {
     return value ? *value : fallback;
 }
 
-// The strands a winding's copper is counted with: a typed primary diameter has
-// no strand count, and its resistance is taken as one wire, so it counts once.
-double strandsOf(const WindingValues& w) {
-    return w.n > 0 ? w.n : 1;
-}
-
-// The turns wound: secondaries after the copper-drop correction.
-double turnsWound(const WindingValues& w, int k) {
-    return k == kPrimary ? w.N : w.Ncorrected;
-}
-
 // Secondaries count as in use as the command line and the window read them:
 // S1 always, S2 to S7 when their voltage is not 0.
 bool inUse(const FieldTexts& shown, int k) {
@@ -541,7 +530,7 @@ void windingsSection(Page& page, const DesignReport& report) {
             page.row(cells);
             continue;
         }
-        cells.push_back(formatNumber(strandsOf(wv)));
+        cells.push_back(formatNumber(copperStrands(wv)));
         cells.push_back(shown(kDiameterFields[i]));
         if (english) {
             const std::optional<int> gauge = nearestAwg(wv.d);
@@ -568,7 +557,7 @@ void windingsSection(Page& page, const DesignReport& report) {
         // Three decimals as the method rounds R, fewer where they would only widen the column.
         cells.push_back(fixed(wv.R, wv.R >= 100 ? 1 : 3));
         // The density in the copper of all strands, rounded as the window shows J1 and J2.
-        cells.push_back(formatNumber(currentDensity(wv.I, wv.d, strandsOf(wv))));
+        cells.push_back(formatNumber(currentDensity(wv.I, wv.d, copperStrands(wv))));
         cells.push_back(regulation);
         page.row(cells);
     }
@@ -777,21 +766,6 @@ FieldTexts readFieldTexts(const FormFields& fields) {
     for (Field field : kAllFields)
         texts[indexOf(field)] = fields.text(field);
     return texts;
-}
-
-double copperArea(const DesignValues& values) {
-    double area = 0;
-    for (int k = kPrimary; k <= kLastSecondary; ++k) {
-        const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
-        if (!w.sized)
-            continue;
-        area = area + turnsWound(w, k) * strandsOf(w) * (std::numbers::pi / 4) * (w.d * w.d);
-    }
-    return area;
-}
-
-double windowUtilisation(const DesignValues& values) {
-    return copperArea(values) / (values.core.windowWidth * values.core.windowHeight);
 }
 
 std::string designReportHtml(const DesignReport& report, Language language, ReportEngine engine) {

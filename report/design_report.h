@@ -48,15 +48,6 @@ struct DesignReport {
 DesignReport reportOfRun(FieldTexts entered, FieldTexts shown, const Calculation& calculation,
                          std::string name = {}, std::string file = {});
 
-/// Bare copper area of every sized winding (turns x strands x pi/4 x d^2, mm^2).
-double copperArea(const DesignValues& values);
-
-/// Window utilisation Ku: the bare copper area over the lamination's window area.
-double windowUtilisation(const DesignValues& values);
-
-/// Ku that a bobbin-wound mains transformer usually reaches; a design above it may not fit.
-inline constexpr double kUsualWindowUtilisation = 0.4;
-
 /// What lays the page out: the two take different HTML for the same look.
 enum class ReportEngine {
     Browser,  ///< the drawing as an <svg> element, headings as <h1> and <h2>

@@ -1,5 +1,6 @@
 #include "assessment/carried_over.h"
 #include "assessment/verdict.h"
+#include "assessment/window_utilisation.h"
 #include "design/regulation.h"
 #include "report/design_report.h"
 #include "report/wire_gauge.h"
