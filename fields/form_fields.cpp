@@ -19,6 +19,13 @@ FieldTexts startupFieldTexts() {
     return startupTexts(std::make_index_sequence<kFieldCount>());
 }
 
+FieldTexts readFieldTexts(const FormFields& fields) {
+    FieldTexts texts;
+    for (Field field : kAllFields)
+        texts[indexOf(field)] = fields.text(field);
+    return texts;
+}
+
 InMemoryFields::InMemoryFields()
     : m_texts(startupTexts(std::make_index_sequence<kFieldCount>())) {}
 

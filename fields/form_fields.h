@@ -31,6 +31,9 @@ public:
     virtual void endApplication() = 0;
 };
 
+/// The text of every field as the fields hold it now.
+FieldTexts readFieldTexts(const FormFields& fields);
+
 /// FormFields over texts held in memory, starting with the window's start-up texts.
 class InMemoryFields final : public FormFields {
 public:

@@ -761,13 +761,6 @@ DesignReport reportOfRun(FieldTexts entered, FieldTexts shown, const Calculation
                         calculation.carriedOver};
 }
 
-FieldTexts readFieldTexts(const FormFields& fields) {
-    FieldTexts texts;
-    for (Field field : kAllFields)
-        texts[indexOf(field)] = fields.text(field);
-    return texts;
-}
-
 std::string designReportHtml(const DesignReport& report, Language language, ReportEngine engine) {
     const Words& w = language == Language::Chinese ? kChinese : kEnglish;
     Page page(w, engine);

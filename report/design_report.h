@@ -10,6 +10,7 @@
 #include "assessment/calculate.h"
 #include "assessment/checks.h"
 #include "design/design_values.h"
+#include "fields/form_fields.h"
 #include "fields/outcome.h"
 #include "version.h"
 
@@ -20,9 +21,6 @@
 #include <vector>
 
 namespace eidesign {
-
-/// The text of every field as the fields hold it now.
-FieldTexts readFieldTexts(const FormFields& fields);
 
 /// What the report's heading says about the design beyond its figures.
 struct DocumentInfo {
