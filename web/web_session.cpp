@@ -10,13 +10,13 @@
 #include "text/language.h"
 #include "text/number_text.h"
 #include "text/utf8.h"
+#include "json/json_writer.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <cctype>
 #include <chrono>
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,18 +24,8 @@
 namespace eidesign::web {
 namespace {
 
-using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
-
-void writeString(JsonWriter& writer, std::string_view text) {
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
-
-void writeKey(JsonWriter& writer, std::string_view key) {
-    writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-}
-
-std::string finish(const rapidjson::StringBuffer& buffer) {
-    return {buffer.GetString(), buffer.GetSize()};
+std::string finish(const JsonWriter& writer) {
+    return std::string(writer.text());
 }
 
 // The longest text a field takes from the page, in characters. A number needs a
@@ -146,18 +136,17 @@ Request parse(std::string_view json, Language language) {
 
 // {"refused": {"field": control name or "", "reason": sentence}}.
 std::string refusal(const Request& request) {
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
-    writeKey(writer, "refused");
-    writer.StartObject();
-    writeKey(writer, "field");
-    writeString(writer, request.field ? controlName(*request.field) : std::string_view());
-    writeKey(writer, "reason");
-    writeString(writer, request.refusal);
-    writer.EndObject();
-    writer.EndObject();
-    return finish(buffer);
+    JsonWriter writer;
+    writer.startObject();
+    writer.key("refused");
+    writer.startObject();
+    writer.key("field");
+    writer.string(request.field ? controlName(*request.field) : std::string_view());
+    writer.key("reason");
+    writer.string(request.refusal);
+    writer.endObject();
+    writer.endObject();
+    return finish(writer);
 }
 
 std::string_view stringMember(const rapidjson::Value& object, const char* name) {
@@ -214,22 +203,12 @@ private:
     std::optional<std::string> m_question;
 };
 
-void writeFields(JsonWriter& writer, const FieldTexts& texts) {
-    writeKey(writer, "fields");
-    writer.StartObject();
-    for (Field field : kAllFields) {
-        writeKey(writer, controlName(field));
-        writeString(writer, texts[indexOf(field)]);
-    }
-    writer.EndObject();
-}
-
 void writeFieldList(JsonWriter& writer, std::string_view key, std::span<const Field> fields) {
-    writeKey(writer, key);
-    writer.StartArray();
+    writer.key(key);
+    writer.startArray();
     for (Field field : fields)
-        writeString(writer, controlName(field));
-    writer.EndArray();
+        writer.string(controlName(field));
+    writer.endArray();
 }
 
 void writeCarried(JsonWriter& writer, const CarriedOver& carried, const FormFields& fields) {
@@ -260,13 +239,17 @@ std::string colourText(const ui::Colour& colour) {
     return text;
 }
 
-// A place in pixels, as the window puts its widgets.
+// Positions and sizes in twips, written in pixels as the window puts its widgets.
+void writePixels(JsonWriter& writer, std::string_view key, std::initializer_list<int> twips) {
+    writer.key(key);
+    writer.startArray();
+    for (int each : twips)
+        writer.integer(ui::toPixels(each));
+    writer.endArray();
+}
+
 void writePlace(JsonWriter& writer, const ui::TwipsRect& place) {
-    writeKey(writer, "place");
-    writer.StartArray();
-    for (int twips : {place.left, place.top, place.width, place.height})
-        writer.Int(ui::toPixels(twips));
-    writer.EndArray();
+    writePixels(writer, "place", {place.left, place.top, place.width, place.height});
 }
 
 std::string_view fontName(ui::FontRole font) {
@@ -301,163 +284,154 @@ std::string_view commandName(ui::Command command) {
 
 void writeLook(JsonWriter& writer, const ui::Colour& background, const ui::Colour& foreground,
                ui::Align align) {
-    writeKey(writer, "background");
-    writeString(writer, colourText(background));
-    writeKey(writer, "foreground");
-    writeString(writer, colourText(foreground));
-    writeKey(writer, "align");
-    writeString(writer, align == ui::Align::Centre ? "centre" : "left");
+    writer.key("background");
+    writer.string(colourText(background));
+    writer.key("foreground");
+    writer.string(colourText(foreground));
+    writer.key("align");
+    writer.string(align == ui::Align::Centre ? "centre" : "left");
 }
 
-} // namespace
+// The members of one row of the form table (form/form_layout.h), one writer
+// per kind of row; writeRows puts each row in an object of its own.
+void writeRow(JsonWriter& writer, const ui::DropDownRow& row) {
+    writer.key("name");
+    writer.string(row.name);
+    writePlace(writer, row.place);
+    // The drop-down boxes are all light green, as the window paints them.
+    writeLook(writer, ui::kLightGreen, ui::kStandard, ui::Align::Left);
+    writer.key("list");
+    writer.startArray();
+    for (std::string_view entry : row.list)
+        writer.string(entry);
+    writer.endArray();
+}
 
-std::string WebSession::formJson() {
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
-    writeKey(writer, "context");
-    writeString(writer, ui::kFormContext);
-    writeKey(writer, "size");
-    writer.StartArray();
-    writer.Int(ui::toPixels(ui::kClientWidthTwips));
-    writer.Int(ui::toPixels(ui::kClientHeightTwips));
-    writer.EndArray();
-    writeKey(writer, "startup");
-    writer.StartObject();
-    writeFields(writer, startupFieldTexts());
-    writer.EndObject();
-    writeKey(writer, "dropDowns");
-    writer.StartArray();
-    for (const ui::DropDownRow& row : ui::kDropDowns) {
-        writer.StartObject();
-        writeKey(writer, "name");
-        writeString(writer, row.name);
-        writePlace(writer, row.place);
-        // The drop-down boxes are all light green, as the window paints them.
-        writeLook(writer, ui::kLightGreen, ui::kStandard, ui::Align::Left);
-        writeKey(writer, "list");
-        writer.StartArray();
-        for (std::string_view entry : row.list)
-            writeString(writer, entry);
-        writer.EndArray();
-        writer.EndObject();
+void writeRow(JsonWriter& writer, const ui::FieldBoxRow& row) {
+    writer.key("name");
+    writer.string(row.name);
+    writePlace(writer, row.place);
+    writeLook(writer, row.background, row.foreground, row.align);
+    writer.key("border");
+    writer.boolean(row.border == ui::Border::Sunken);
+}
+
+void writeRow(JsonWriter& writer, const ui::RowLabelRow& row) {
+    writer.key("name");
+    writer.string(row.name);
+    writePlace(writer, row.place);
+    writer.key("text");
+    writer.string(row.text);
+}
+
+void writeRow(JsonWriter& writer, const ui::CaptionRow& row) {
+    writer.key("name");
+    writer.string(row.name);
+    writePlace(writer, row.place);
+    writer.key("text");
+    writer.string(row.text);
+    writeLook(writer, row.background, row.foreground, row.align);
+    writer.key("font");
+    writer.string(fontName(row.font));
+    writer.key("wraps");
+    writer.boolean(row.wraps);
+}
+
+void writeRow(JsonWriter& writer, const ui::ButtonRow& row) {
+    writer.key("name");
+    writer.string(row.name);
+    writePlace(writer, row.place);
+    writer.key("caption");
+    writer.string(row.caption);
+    writer.key("command");
+    writer.string(commandName(row.command));
+}
+
+// The end points in pixels; the width is in pixels already.
+void writeRow(JsonWriter& writer, const ui::LineRow& row) {
+    writer.key("name");
+    writer.string(row.name);
+    writePixels(writer, "from", {row.x1, row.y1});
+    writePixels(writer, "to", {row.x2, row.y2});
+    writer.key("width");
+    writer.integer(row.width);
+    writer.key("colour");
+    writer.string(colourText(row.colour));
+}
+
+// One core the question offers, its figures as the field texts write them.
+void writeRow(JsonWriter& writer, const CoreOption& option) {
+    writer.key("EI");
+    writer.string(formatNumber(option.EI));
+    writer.key("H");
+    writer.string(formatNumber(option.H));
+    writer.key("Wcore");
+    writer.string(formatNumber(option.Wcore));
+}
+
+template <class Rows>
+void writeRows(JsonWriter& writer, std::string_view key, const Rows& rows) {
+    writer.key(key);
+    writer.startArray();
+    for (const auto& row : rows) {
+        writer.startObject();
+        writeRow(writer, row);
+        writer.endObject();
     }
-    writer.EndArray();
-    writeKey(writer, "fieldBoxes");
-    writer.StartArray();
-    for (const ui::FieldBoxRow& row : ui::kFieldBoxes) {
-        writer.StartObject();
-        writeKey(writer, "name");
-        writeString(writer, row.name);
-        writePlace(writer, row.place);
-        writeLook(writer, row.background, row.foreground, row.align);
-        writeKey(writer, "border");
-        writer.Bool(row.border == ui::Border::Sunken);
-        writer.EndObject();
+    writer.endArray();
+}
+
+// The fields the user types into, in kAllFields order.
+std::vector<Field> inputFields() {
+    std::vector<Field> inputs;
+    for (Field field : kAllFields) {
+        if (isInputField(field))
+            inputs.push_back(field);
     }
-    writer.EndArray();
-    writeKey(writer, "rowLabels");
-    writer.StartArray();
-    for (const ui::RowLabelRow& row : ui::kRowLabels) {
-        writer.StartObject();
-        writeKey(writer, "name");
-        writeString(writer, row.name);
-        writePlace(writer, row.place);
-        writeKey(writer, "text");
-        writeString(writer, row.text);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writeKey(writer, "captions");
-    writer.StartArray();
-    for (const ui::CaptionRow& row : ui::kCaptions) {
-        writer.StartObject();
-        writeKey(writer, "name");
-        writeString(writer, row.name);
-        writePlace(writer, row.place);
-        writeKey(writer, "text");
-        writeString(writer, row.text);
-        writeLook(writer, row.background, row.foreground, row.align);
-        writeKey(writer, "font");
-        writeString(writer, fontName(row.font));
-        writeKey(writer, "wraps");
-        writer.Bool(row.wraps);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writeKey(writer, "buttons");
-    writer.StartArray();
-    for (const ui::ButtonRow& row : ui::kButtons) {
-        writer.StartObject();
-        writeKey(writer, "name");
-        writeString(writer, row.name);
-        writePlace(writer, row.place);
-        writeKey(writer, "caption");
-        writeString(writer, row.caption);
-        writeKey(writer, "command");
-        writeString(writer, commandName(row.command));
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writeKey(writer, "lines");
-    writer.StartArray();
-    for (const ui::LineRow& row : ui::kLines) {
-        writer.StartObject();
-        writeKey(writer, "name");
-        writeString(writer, row.name);
-        writeKey(writer, "from");
-        writer.StartArray();
-        writer.Int(ui::toPixels(row.x1));
-        writer.Int(ui::toPixels(row.y1));
-        writer.EndArray();
-        writeKey(writer, "to");
-        writer.StartArray();
-        writer.Int(ui::toPixels(row.x2));
-        writer.Int(ui::toPixels(row.y2));
-        writer.EndArray();
-        writeKey(writer, "width");
-        writer.Int(row.width);
-        writeKey(writer, "colour");
-        writeString(writer, colourText(row.colour));
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writeFieldList(writer, "inputs", [] {
-        std::vector<Field> inputs;
-        for (Field field : kAllFields) {
-            if (isInputField(field))
-                inputs.push_back(field);
-        }
-        return inputs;
-    }());
-    writeKey(writer, "markColours");
-    writer.StartObject();
+    return inputs;
+}
+
+// The colours the page marks checks, the verdict, unreached results and stale
+// inputs with, by the name the page's marks take them by.
+void writeMarkColours(JsonWriter& writer) {
+    writer.key("markColours");
+    writer.startObject();
     for (const auto& [name, colour] :
          {std::pair{"tightCheck", ui::kTightCheckBase}, std::pair{"failCheck", ui::kFailCheckBase},
           std::pair{"tightVerdict", ui::kTightVerdictText},
           std::pair{"failVerdict", ui::kFailVerdictText},
           std::pair{"unreached", ui::kUnreachedBase}, std::pair{"stale", ui::kStaleText}}) {
-        writeKey(writer, name);
-        writeString(writer, colourText(colour));
+        writer.key(name);
+        writer.string(colourText(colour));
     }
-    writer.EndObject();
-    writeKey(writer, "questionOptions");
-    writer.StartArray();
-    for (const CoreOption& option : questionOptions()) {
-        writer.StartObject();
-        writeKey(writer, "EI");
-        writeString(writer, formatNumber(option.EI));
-        writeKey(writer, "H");
-        writeString(writer, formatNumber(option.H));
-        writeKey(writer, "Wcore");
-        writeString(writer, formatNumber(option.Wcore));
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writeKey(writer, "version");
-    writeString(writer, kProgramVersion);
-    writer.EndObject();
-    return finish(buffer);
+    writer.endObject();
+}
+
+} // namespace
+
+std::string WebSession::formJson() {
+    JsonWriter writer;
+    writer.startObject();
+    writer.key("context");
+    writer.string(ui::kFormContext);
+    writePixels(writer, "size", {ui::kClientWidthTwips, ui::kClientHeightTwips});
+    writer.key("startup");
+    writer.startObject();
+    writeFields(writer, startupFieldTexts());
+    writer.endObject();
+    writeRows(writer, "dropDowns", ui::kDropDowns);
+    writeRows(writer, "fieldBoxes", ui::kFieldBoxes);
+    writeRows(writer, "rowLabels", ui::kRowLabels);
+    writeRows(writer, "captions", ui::kCaptions);
+    writeRows(writer, "buttons", ui::kButtons);
+    writeRows(writer, "lines", ui::kLines);
+    writeFieldList(writer, "inputs", inputFields());
+    writeMarkColours(writer);
+    writeRows(writer, "questionOptions", questionOptions());
+    writer.key("version");
+    writer.string(kProgramVersion);
+    writer.endObject();
+    return finish(writer);
 }
 
 std::string WebSession::chooseLanguage(std::string_view preferredJson,
@@ -499,15 +473,14 @@ std::string WebSession::calculate(std::string_view requestJson, std::string_view
     WriteTracker run(fields);
     const Calculation calculation = m_carried.calculate(run);
 
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
+    JsonWriter writer;
+    writer.startObject();
     if (fields.question()) {
         m_carried = carriedBefore;
-        writeKey(writer, "question");
-        writeString(writer, *fields.question());
-        writer.EndObject();
-        return finish(buffer);
+        writer.key("question");
+        writer.string(*fields.question());
+        writer.endObject();
+        return finish(writer);
     }
 
     const VerdictBox verdict = verdictBox(calculation, language);
@@ -518,17 +491,17 @@ std::string WebSession::calculate(std::string_view requestJson, std::string_view
     }
 
     writeFields(writer, fields.texts());
-    writeKey(writer, "completed");
-    writer.Bool(outcome.completed());
+    writer.key("completed");
+    writer.boolean(outcome.completed());
     if (outcome.stop) {
-        writeKey(writer, "stop");
-        writer.StartObject();
-        writeKey(writer, "reason");
-        writeString(writer, describe(*outcome.stop, language));
+        writer.key("stop");
+        writer.startObject();
+        writer.key("reason");
+        writer.string(describe(*outcome.stop, language));
         // A cancelled question is the user's own choice: nothing to tell.
-        writeKey(writer, "quiet");
-        writer.Bool(outcome.stop->reason == StopReason::QuestionUnanswered);
-        writer.EndObject();
+        writer.key("quiet");
+        writer.boolean(outcome.stop->reason == StopReason::QuestionUnanswered);
+        writer.endObject();
         std::vector<Field> unreached;
         for (Field field : kDesignResult) {
             if (!run.filled(field))
@@ -536,35 +509,35 @@ std::string WebSession::calculate(std::string_view requestJson, std::string_view
         }
         writeFieldList(writer, "unreached", unreached);
     }
-    writeKey(writer, "checks");
-    writer.StartArray();
+    writer.key("checks");
+    writer.startArray();
     if (calculation.assessment) {
         for (const Check& check : calculation.assessment->checks) {
-            writer.StartObject();
-            writeKey(writer, "field");
-            writeString(writer, controlName(checkedField(check.kind)));
-            writeKey(writer, "result");
-            writeString(writer, resultName(check.result));
-            writeKey(writer, "tip");
-            writeString(writer, describeCheck(check, language));
-            writer.EndObject();
+            writer.startObject();
+            writer.key("field");
+            writer.string(controlName(checkedField(check.kind)));
+            writer.key("result");
+            writer.string(resultName(check.result));
+            writer.key("tip");
+            writer.string(describeCheck(check, language));
+            writer.endObject();
         }
     }
-    writer.EndArray();
-    writeKey(writer, "verdict");
-    writer.StartObject();
-    writeKey(writer, "details");
-    writeString(writer, verdict.details);
-    writeKey(writer, "tone");
-    writeString(writer, resultName(verdict.tone));
-    writer.EndObject();
+    writer.endArray();
+    writer.key("verdict");
+    writer.startObject();
+    writer.key("details");
+    writer.string(verdict.details);
+    writer.key("tone");
+    writer.string(resultName(verdict.tone));
+    writer.endObject();
     std::vector<Field> carriedOver;
     for (const CarriedValue& value : calculation.carriedOver)
         carriedOver.push_back(value.field);
     writeFieldList(writer, "carriedOver", carriedOver);
     writeCarried(writer, m_carried, fields);
-    writer.EndObject();
-    return finish(buffer);
+    writer.endObject();
+    return finish(writer);
 }
 
 std::string WebSession::clear(std::string_view requestJson, std::string_view languageCode) {
@@ -573,12 +546,11 @@ std::string WebSession::clear(std::string_view requestJson, std::string_view lan
         return refusal(read);
     PageFields fields(fieldsOf(read.document), std::nullopt);
     m_carried.clear(fields);
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
+    JsonWriter writer;
+    writer.startObject();
     writeFields(writer, fields.texts());
-    writer.EndObject();
-    return finish(buffer);
+    writer.endObject();
+    return finish(writer);
 }
 
 std::string WebSession::marks(std::string_view requestJson, std::string_view languageCode) const {
@@ -586,12 +558,11 @@ std::string WebSession::marks(std::string_view requestJson, std::string_view lan
     if (!read.refusal.empty())
         return refusal(read);
     const PageFields fields(fieldsOf(read.document), std::nullopt);
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
+    JsonWriter writer;
+    writer.startObject();
     writeCarried(writer, m_carried, fields);
-    writer.EndObject();
-    return finish(buffer);
+    writer.endObject();
+    return finish(writer);
 }
 
 std::string WebSession::report(std::string_view languageCode) const {
@@ -617,42 +588,40 @@ std::string WebSession::save(std::string_view requestJson, std::string_view lang
     design.saved = utcTimestamp(std::chrono::system_clock::now());
     m_documentName = design.name;
     m_documentFile = std::string(stringMember(request, "file"));
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
-    writeKey(writer, "text");
-    writeString(writer, designFileText(design));
-    writer.EndObject();
-    return finish(buffer);
+    JsonWriter writer;
+    writer.startObject();
+    writer.key("text");
+    writer.string(designFileText(design));
+    writer.endObject();
+    return finish(writer);
 }
 
 std::string WebSession::open(std::string_view bytes, std::string_view fileName,
                              std::string_view languageCode) {
     const Language language = coreLanguageFor(languageCode);
     const DesignFileRead read = parseDesignFile(bytes);
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
-    writer.StartObject();
+    JsonWriter writer;
+    writer.startObject();
     if (!read.design) {
-        writeKey(writer, "error");
-        writeString(writer, read.problem ? describe(*read.problem, language) : std::string());
-        writer.EndObject();
-        return finish(buffer);
+        writer.key("error");
+        writer.string(read.problem ? describe(*read.problem, language) : std::string());
+        writer.endObject();
+        return finish(writer);
     }
     m_carried.reset();
     m_lastReport.reset();
     m_documentName = read.design->name;
     m_documentFile = std::string(fileName);
     writeFields(writer, read.design->fields);
-    writeKey(writer, "name");
-    writeString(writer, read.design->name);
-    writeKey(writer, "warnings");
-    writer.StartArray();
+    writer.key("name");
+    writer.string(read.design->name);
+    writer.key("warnings");
+    writer.startArray();
     for (const DesignFileWarning& warning : read.warnings)
-        writeString(writer, describe(warning, language));
-    writer.EndArray();
-    writer.EndObject();
-    return finish(buffer);
+        writer.string(describe(warning, language));
+    writer.endArray();
+    writer.endObject();
+    return finish(writer);
 }
 
 } // namespace eidesign::web
