@@ -3,6 +3,7 @@
 #include "assessment/estimates.h"
 #include "assessment/verdict.h"
 #include "fields/windings.h"
+#include "report/words.h"
 #include "text/number_text.h"
 
 #include <array>
@@ -52,91 +53,6 @@ void pad(std::string& out, std::size_t count) {
 
 using Row = std::array<std::string, 7>;
 
-// The labels, in the words of the window's captions.
-struct Labels {
-    std::string_view outputPower;
-    std::string_view core;
-    std::string_view times;
-    std::string_view fluxDensity;
-    std::string_view coreWeight;
-    std::string_view regulation;
-    std::string_view regulationBasis;
-    std::string_view slotFill;
-    std::string_view checks;
-    std::string_view estimates;
-    std::string_view flux;
-    std::string_view atHighSupply;
-    std::string_view noLoad;
-    std::string_view coreLoss;
-    std::string_view fullLoad;
-    std::string_view copper;
-    std::string_view copperWarm;
-    std::string_view rise;
-    std::string_view copperAt;
-    std::string_view atNoLoad;
-    std::string_view warm;
-    std::string_view fluxFlag;
-    std::string_view noLoadFlag;
-    std::string_view riseFlag;
-    Row heading;
-};
-
-const Labels& labelsFor(Language language) {
-    static const Labels english{
-        "Output power",
-        "Core",
-        " x ",
-        "Flux density",
-        "Core weight",
-        "Regulation",
-        "(S1, full load)",
-        "Slot fill",
-        "Checks",
-        "Estimates (they do not change the design)",
-        "Flux density",
-        "at +10 % supply",
-        "No load",
-        "core loss",
-        "Full load",
-        "copper",
-        "warm, efficiency",
-        "rise",
-        "copper at",
-        "at no load",
-        "at full load, warm",
-        "above 1.60 T",
-        "above half the full-load primary current",
-        "above the 50 K of the design basis",
-        {"Winding", "Voltage (V)", "Current (A)", "Turns", "Strands", "Wire (mm)", "J (A/mm²)"}};
-    static const Labels chinese{
-        "输出功率",
-        "铁心尺寸",
-        " × ",
-        "磁通密度",
-        "铁心重量",
-        "实际调整率",
-        "（S1，满载）",
-        "槽满率",
-        "检查",
-        "估算（不改变设计）",
-        "磁通密度",
-        "电压 +10 % 时",
-        "空载",
-        "铁损",
-        "满载",
-        "铜损",
-        "（热态），效率",
-        "温升",
-        "铜温",
-        "空载",
-        "满载热态",
-        "高于 1.60 T",
-        "高于满载初级电流的一半",
-        "高于设计依据的 50 K",
-        {"绕组", "电压(V)", "电流(A)", "匝数", "并联根数", "线径(mm)", "电流密度(A/mm²)"}};
-    return language == Language::Chinese ? chinese : english;
-}
-
 std::string figure(double value, int decimals, std::string_view unit) {
     std::string text = formatFigure(value, decimals);
     text += ' ';
@@ -144,8 +60,9 @@ std::string figure(double value, int decimals, std::string_view unit) {
     return text;
 }
 
-void appendEstimates(std::string& out, const Labels& labels, const DesignValues& values,
+void appendEstimates(std::string& out, const Words& words, const DesignValues& values,
                      const Estimates& e, Language language) {
+    const ReadableWords& labels = words.readable;
     const bool zh = language == Language::Chinese;
     const std::string_view comma = zh ? "，" : ", ";
     // Chinese text takes full-width brackets, with no space before them.
@@ -170,10 +87,10 @@ void appendEstimates(std::string& out, const Labels& labels, const DesignValues&
     out += '\n';
     out.append(labels.estimates);
     out.append(zh ? "：\n" : ":\n");
-    line(labels.flux,
+    line(labels.fluxDensity,
          figure(e.B, 2, "T") + std::string(comma) +
              labelled(figure(e.Bhigh, 2, "T"), labels.atHighSupply),
-         e.fluxHigh, labels.fluxFlag);
+         e.fluxHigh, words.fluxFlag);
     line(labels.noLoad,
          formatSignificant(e.I0, 3) + " A" + std::string(comma) + figure(e.noLoadLoss, 2, "W") +
              open + std::string(labels.coreLoss) + ' ' + figure(e.coreLoss0, 2, "W") + close,
@@ -200,7 +117,9 @@ void appendEstimates(std::string& out, const Labels& labels, const DesignValues&
 std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
                          const RunOutcome& outcome, const Assessment* assessment,
                          Language language) {
-    const Labels& labels = labelsFor(language);
+    // The window's captions, shorter than the sheet's, where the two differ.
+    const Words& words = wordsFor(language);
+    const ReadableWords& labels = words.readable;
     const auto shown = [&](Field field) {
         return run.written(field) ? fields.view(field) : std::string(kNotWritten);
     };
@@ -226,7 +145,7 @@ std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
         line(labels.core, std::string(kNotWritten), {});
     if (run.written(Field::txtB))
         line(labels.fluxDensity, fields.view(Field::txtB), "T");
-    line(labels.coreWeight, shown(Field::txtG11), "kg");
+    line(words.coreWeight, shown(Field::txtG11), "kg");
     // Every run empties the actual regulation; only a completed run fills it.
     if (run.filled(Field::txtU21))
         line(labels.regulation, fields.view(Field::txtU21), labels.regulationBasis);
@@ -239,7 +158,10 @@ std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
     out += '\n';
 
     std::vector<Row> rows;
-    rows.push_back(labels.heading);
+    rows.push_back(Row{std::string(words.winding), std::string(labels.voltage),
+                       std::string(labels.current), std::string(words.turns),
+                       std::string(labels.strands), std::string(labels.wire),
+                       std::string(labels.density)});
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const std::string& voltage = fields.view(kVoltageFields[i]);
@@ -290,7 +212,7 @@ std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
     }
     if (assessment) {
         out += '\n';
-        out.append(labels.checks);
+        out.append(words.checks);
         out.append(language == Language::Chinese ? "：" : ": ");
         out.append(verdictLine(*assessment, language));
         out += '\n';
@@ -309,7 +231,7 @@ std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
     // The estimates are worked out only where they are shown, not on every Calculate.
     if (assessment) {
         if (const std::optional<Estimates> estimates = estimateDesign(outcome.values))
-            appendEstimates(out, labels, outcome.values, *estimates, language);
+            appendEstimates(out, words, outcome.values, *estimates, language);
     }
     return out;
 }

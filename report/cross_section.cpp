@@ -3,6 +3,7 @@
 #include "assessment/verdict.h"
 #include "fields/windings.h"
 #include "report/html_text.h"
+#include "report/words.h"
 #include "text/number_text.h"
 
 #include <algorithm>
@@ -132,7 +133,6 @@ std::string_view resultFill(CheckResult result) {
 
 CrossSection drawCrossSection(const DesignValues& values, const Assessment& assessment,
                               Language language, double size) {
-    const bool zh = language == Language::Chinese;
     const CoreData& core = values.core;
     const double s = crossSectionScale(core);
     const double outer = (core.width - core.tongue - 2 * core.windowWidth) / 2;
@@ -141,7 +141,7 @@ CrossSection drawCrossSection(const DesignValues& values, const Assessment& asse
 
     // The labels first: they set how wide the columns beside the iron are. A
     // conductor wider than the slot makes no layer, and no band.
-    const std::string notFitting = zh ? "绕不下" : "does not fit";
+    const std::string notFitting(wordsFor(language).notFitting);
     const auto labelOf = [&](std::size_t i) {
         const LayerBuild& build = *layers[i];
         return Label{0, 0,

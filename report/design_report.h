@@ -5,6 +5,8 @@
 // what the window showed before and after one completed run, that run's
 // working values and its assessment (the layer builds, the checks and the
 // estimates), so the window and the command line print the same page. The
+// page's frame and stylesheet are report/page.h, its sections
+// report/sections.h, its words in both languages report/words.h, and the
 // winding window is drawn by report/cross_section.h.
 
 #include "assessment/calculate.h"
