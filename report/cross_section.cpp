@@ -26,6 +26,13 @@ constexpr std::string_view kIron = "#c9c9c9";
 constexpr std::string_view kPrimaryBand = "#8db3e2";
 // Neighbouring secondaries alternate, so that each band stands out.
 constexpr std::string_view kSecondaryBands[] = {"#a9d18e", "#e2c58d"};
+// A check's result as the window marks it: a passing slot is white, a slot over
+// its limit is filled in the check's colour and framed in the verdict's.
+constexpr HtmlColour kPassFill = htmlColour(ui::kWhite);
+constexpr HtmlColour kTightFill = htmlColour(ui::kTightCheckBase);
+constexpr HtmlColour kFailFill = htmlColour(ui::kFailCheckBase);
+constexpr HtmlColour kTightStroke = htmlColour(ui::kTightVerdictText);
+constexpr HtmlColour kFailStroke = htmlColour(ui::kFailVerdictText);
 
 std::string px(double value) {
     return formatFixed(value, 3);
@@ -77,7 +84,7 @@ const Check* checkOf(const Assessment& assessment, CheckKind kind) {
 std::string_view strokeFor(const Check* check) {
     if (!check || check->result == CheckResult::Pass)
         return "#555";
-    return check->result == CheckResult::Tight ? "#9c5a00" : "#c00000";
+    return check->result == CheckResult::Tight ? kTightStroke.text() : kFailStroke.text();
 }
 
 // One band's label: where the band is, and where its text goes.
@@ -122,13 +129,13 @@ double crossSectionScale(const CoreData& core) {
 std::string_view resultFill(CheckResult result) {
     switch (result) {
     case CheckResult::Pass:
-        return "#ffffff";
+        return kPassFill.text();
     case CheckResult::Tight:
-        return "#ffc83d";
+        return kTightFill.text();
     case CheckResult::Fail:
-        return "#ff5a5a";
+        return kFailFill.text();
     }
-    return "#ffffff";
+    return kPassFill.text();
 }
 
 CrossSection drawCrossSection(const DesignValues& values, const Assessment& assessment,

@@ -5,7 +5,7 @@
 namespace eidesign {
 namespace {
 
-// The look of the sheet.
+// The look of the sheet, but for the colours of a check's result.
 constexpr std::string_view kStyle =
     "@page { size: A4 portrait; margin: 15mm; }\n"
     "body { font-family: sans-serif; font-size: 9pt; margin: 0; }\n"
@@ -26,9 +26,12 @@ constexpr std::string_view kStyle =
     "table.windings th, table.windings td { padding: 1px 2px; }\n"
     "table.layout, td.layout { border: none; padding: 0 10px 0 0; }\n"
     "svg.cross-section { width: 100%; height: auto; }\n"
-    "td.warn { text-align: right; }\n"
-    ".warn { color: #c00000; font-weight: bold; }\n"
-    ".tight { color: #9c5a00; font-weight: bold; }\n";
+    "td.warn { text-align: right; }\n";
+
+// A check's result in the window's text colours of the verdict: red for a
+// failure, amber for tight.
+constexpr HtmlColour kFailText = htmlColour(ui::kFailVerdictText);
+constexpr HtmlColour kTightText = htmlColour(ui::kTightVerdictText);
 
 } // namespace
 
@@ -43,6 +46,11 @@ void Page::open() {
     escapedText(words().title);
     m_out += "</title>\n<style>\n";
     m_out.append(kStyle);
+    m_out += ".warn { color: ";
+    m_out.append(kFailText.text());
+    m_out += "; font-weight: bold; }\n.tight { color: ";
+    m_out.append(kTightText.text());
+    m_out += "; font-weight: bold; }\n";
     // On a screen the page keeps the width of the sheet that it prints on.
     if (!m_richText)
         m_out += "@media screen { body { max-width: 180mm; margin: 10mm auto; } }\n";
