@@ -1,7 +1,7 @@
 #include "cli/batch.h"
 
 #include "assessment/calculate.h"
-#include "assessment/verdict_box.h"
+#include "assessment/calculate_command.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -120,11 +120,10 @@ void BatchSession::perform() {
     for (const SessionAction& action : m_request.actions) {
         switch (action.kind) {
         case ActionKind::Calculate: {
-            Calculation calculation = m_carried.calculate(m_fields);
-            // The verdict box's line, as the window and the page show it.
-            m_fields.setText(Field::txtRO, verdictBoxLine(calculation, m_language));
-            m_runs.push_back(
-                {std::move(calculation.outcome.stop), std::move(calculation.carriedOver)});
+            CalculateResult result =
+                calculateCommand(m_carried, m_fields, m_language, Showing::FieldsOnly);
+            m_runs.push_back({std::move(result.calculation.outcome.stop),
+                              std::move(result.calculation.carriedOver)});
             break;
         }
         case ActionKind::Clear:

@@ -9,7 +9,6 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
 namespace eidesign {
 
@@ -25,36 +24,38 @@ Unexpected<std::decay_t<E>> unexpected(E&& reason) {
     return {std::forward<E>(reason)};
 }
 
-/// A value of type T, or the reason of type E why there is none.
+/// A value of type T, or the reason of type E why there is none. T must be default
+/// constructible: a failure holds a default T beside its reason, so that a success costs no
+/// more than the value and an empty optional reason (the run reads two dozen numbers).
 template <class T, class E>
 class [[nodiscard]] Expected {
 public:
     /// A value.
     Expected(T value)
-        : m_state(std::in_place_index<0>, std::move(value)) {}
+        : m_value(std::move(value)) {}
     /// A reason; from the reason's own type when it cannot be taken for a value.
     Expected(E reason) requires(!std::is_same_v<T, E>)
-        : m_state(std::in_place_index<1>, std::move(reason)) {}
+        : m_reason(std::move(reason)) {}
     /// A reason, whatever the types.
     Expected(Unexpected<E> reason)
-        : m_state(std::in_place_index<1>, std::move(reason.reason)) {}
+        : m_reason(std::move(reason.reason)) {}
 
     /// Whether there is a value.
-    bool hasValue() const { return m_state.index() == 0; }
+    bool hasValue() const { return !m_reason.has_value(); }
     explicit operator bool() const { return hasValue(); }
 
     /// The value; only when there is one.
     const T& value() const& {
         assert(hasValue());
-        return std::get<0>(m_state);
+        return m_value;
     }
     T& value() & {
         assert(hasValue());
-        return std::get<0>(m_state);
+        return m_value;
     }
     T&& value() && {
         assert(hasValue());
-        return std::get<0>(std::move(m_state));
+        return std::move(m_value);
     }
     const T& operator*() const& { return value(); }
     T& operator*() & { return value(); }
@@ -64,15 +65,16 @@ public:
     /// The reason; only when there is no value.
     const E& error() const& {
         assert(!hasValue());
-        return std::get<1>(m_state);
+        return *m_reason;
     }
     E&& error() && {
         assert(!hasValue());
-        return std::get<1>(std::move(m_state));
+        return std::move(*m_reason);
     }
 
 private:
-    std::variant<T, E> m_state;
+    T m_value{};
+    std::optional<E> m_reason;
 };
 
 /// Success without a value, or the reason of type E for the failure.

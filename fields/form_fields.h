@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace eidesign {
 
@@ -41,6 +42,9 @@ public:
     using AskHandler = std::function<std::optional<std::string>(std::string_view message)>;
 
     InMemoryFields();
+    /// Fields holding the given texts.
+    explicit InMemoryFields(FieldTexts texts)
+        : m_texts(std::move(texts)) {}
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
@@ -49,6 +53,8 @@ public:
 
     /// The field's text without a copy.
     const std::string& view(Field field) const { return m_texts[indexOf(field)]; }
+    /// Every field's text without a copy.
+    const FieldTexts& texts() const { return m_texts; }
     /// Puts every field back to its start-up text.
     void reset();
     /// Sets who answers the question; without a handler every prompt is cancelled.
@@ -57,7 +63,7 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    std::array<std::string, kFieldCount> m_texts;
+    FieldTexts m_texts;
     AskHandler m_ask;
     bool m_ended = false;
 };

@@ -1,10 +1,10 @@
 #include "web/web_session.h"
 
+#include "assessment/calculate_command.h"
 #include "assessment/verdict.h"
 #include "assessment/verdict_box.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
-#include "fields/write_tracker.h"
 #include "files/design_file.h"
 #include "form/form_layout.h"
 #include "text/language.h"
@@ -171,37 +171,21 @@ FieldTexts fieldsOf(const rapidjson::Value& request) {
     return texts;
 }
 
-// The page's fields behind FormFields, with the core question answered from the request.
-class PageFields final : public FormFields {
-public:
-    PageFields(FieldTexts texts, std::optional<std::optional<std::string>> answer)
-        : m_texts(std::move(texts))
-        , m_answer(std::move(answer)) {}
-
-    std::string text(Field field) const override { return m_texts[indexOf(field)]; }
-    void setText(Field field, std::string_view text) override {
-        m_texts[indexOf(field)].assign(text);
-    }
-    std::optional<std::string> askUser(std::string_view message) override {
-        if (!m_answer) {
-            m_question = std::string(message);
+// The page's fields, with the core question answered from the request: absent, the
+// question is noted for the page to ask; nothing, the user cancelled; else the answer.
+InMemoryFields pageFields(FieldTexts texts, std::optional<std::optional<std::string>> answer,
+                          std::optional<std::string>& question) {
+    InMemoryFields fields(std::move(texts));
+    fields.setAskHandler([answer = std::move(answer),
+                          &question](std::string_view message) -> std::optional<std::string> {
+        if (!answer) {
+            question = std::string(message);
             return std::nullopt;
         }
-        return *m_answer;
-    }
-    // A page cannot close its tab: the run's stop says why it went no further.
-    void endApplication() override {}
-
-    const FieldTexts& texts() const { return m_texts; }
-    /// The question the run asked without an answer to give, if it did.
-    const std::optional<std::string>& question() const { return m_question; }
-
-private:
-    FieldTexts m_texts;
-    // Absent: ask the page; nothing: the user cancelled; else the answer.
-    std::optional<std::optional<std::string>> m_answer;
-    std::optional<std::string> m_question;
-};
+        return *answer;
+    });
+    return fields;
+}
 
 void writeFieldList(JsonWriter& writer, std::string_view key, std::span<const Field> fields) {
     writer.key(key);
@@ -466,29 +450,27 @@ std::string WebSession::calculate(std::string_view requestJson, std::string_view
         if (member->value.IsString())
             answer->emplace(member->value.GetString(), member->value.GetStringLength());
     }
-    const FieldTexts entered = fieldsOf(request);
-    PageFields fields(entered, answer);
+    std::optional<std::string> question;
+    InMemoryFields fields = pageFields(fieldsOf(request), std::move(answer), question);
     // The pass that only finds the question must leave no trace in what is carried over.
     const CarriedOver carriedBefore = m_carried;
-    WriteTracker run(fields);
-    const Calculation calculation = m_carried.calculate(run);
+    const CalculateResult result = calculateCommand(m_carried, fields, language);
+    const Calculation& calculation = result.calculation;
 
     JsonWriter writer;
     writer.startObject();
-    if (fields.question()) {
+    if (question) {
         m_carried = carriedBefore;
         writer.key("question");
-        writer.string(*fields.question());
+        writer.string(*question);
         writer.endObject();
         return finish(writer);
     }
 
-    const VerdictBox verdict = verdictBox(calculation, language);
-    fields.setText(Field::txtRO, verdict.line);
+    const VerdictBox& verdict = result.verdict;
     const RunOutcome& outcome = calculation.outcome;
-    if (outcome.completed()) {
-        m_lastReport = reportOfRun(entered, fields.texts(), calculation);
-    }
+    if (outcome.completed())
+        m_lastReport = reportOfRun(result.entered, result.shown, calculation);
 
     writeFields(writer, fields.texts());
     writer.key("completed");
@@ -502,12 +484,7 @@ std::string WebSession::calculate(std::string_view requestJson, std::string_view
         writer.key("quiet");
         writer.boolean(outcome.stop->reason == StopReason::QuestionUnanswered);
         writer.endObject();
-        std::vector<Field> unreached;
-        for (Field field : kDesignResult) {
-            if (!run.filled(field))
-                unreached.push_back(field);
-        }
-        writeFieldList(writer, "unreached", unreached);
+        writeFieldList(writer, "unreached", result.unreached());
     }
     writer.key("checks");
     writer.startArray();
@@ -544,7 +521,7 @@ std::string WebSession::clear(std::string_view requestJson, std::string_view lan
     const Request read = parse(requestJson, coreLanguageFor(languageCode));
     if (!read.refusal.empty())
         return refusal(read);
-    PageFields fields(fieldsOf(read.document), std::nullopt);
+    InMemoryFields fields(fieldsOf(read.document));
     m_carried.clear(fields);
     JsonWriter writer;
     writer.startObject();
@@ -557,7 +534,7 @@ std::string WebSession::marks(std::string_view requestJson, std::string_view lan
     const Request read = parse(requestJson, coreLanguageFor(languageCode));
     if (!read.refusal.empty())
         return refusal(read);
-    const PageFields fields(fieldsOf(read.document), std::nullopt);
+    const InMemoryFields fields(fieldsOf(read.document));
     JsonWriter writer;
     writer.startObject();
     writeCarried(writer, m_carried, fields);
