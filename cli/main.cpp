@@ -2,8 +2,7 @@
 // --batch it designs one transformer from options and prints it; with
 // --batch it answers JSON Lines sessions on stdin, one line out per line in.
 
-#include "assessment/calculate.h"
-#include "assessment/verdict_box.h"
+#include "assessment/calculate_command.h"
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/json_output.h"
@@ -11,7 +10,6 @@
 #include "cli/visible_stream.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
-#include "fields/write_tracker.h"
 #include "files/atomic_file.h"
 #include "files/design_file.h"
 #include "report/design_report.h"
@@ -215,7 +213,6 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
     if (files.name)
         name = *files.name;
     applyDesignOptions(options, fields);
-    const FieldTexts entered = readFieldTexts(fields);
 
     bool askedWithoutTerminal = false;
     fields.setAskHandler([&](std::string_view message) -> std::optional<std::string> {
@@ -235,10 +232,10 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         return line;
     });
 
-    WriteTracker recorded(fields);
-    const Calculation calculation = calculate(recorded);
-    // The verdict box's line, as the window and the page show it.
-    fields.setText(Field::txtRO, verdictBoxLine(calculation, language));
+    // One run, with nothing before it to carry over.
+    CarriedOver carried;
+    const CalculateResult result = calculateCommand(carried, fields, language);
+    const Calculation& calculation = result.calculation;
     const RunOutcome& outcome = calculation.outcome;
     const Assessment* assessment = calculation.assessment ? &*calculation.assessment : nullptr;
     std::string reason;
@@ -263,7 +260,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writeOut("\n");
     } else {
         // Field texts from a design file reach the terminal here.
-        writeOut(visibleControls(formatReport(fields, recorded, outcome, assessment, language)));
+        writeOut(visibleControls(formatReport(fields, result, language)));
     }
     if (outcome.stop) {
         std::cerr << stoppedPrefix(language) << reason << '\n';
@@ -278,7 +275,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         // The design's file is the one it is saved to, else the one it came from.
         const std::optional<std::string>& file = files.save ? files.save : files.design;
         const DesignReport report =
-            reportOfRun(entered, readFieldTexts(fields), calculation, name,
+            reportOfRun(result.entered, result.shown, calculation, name,
                         file ? std::filesystem::path(*file).filename().string() : "");
         written = writeReport(*files.report, designReportHtml(report, language), language);
     }

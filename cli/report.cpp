@@ -114,14 +114,22 @@ void appendEstimates(std::string& out, const Words& words, const DesignValues& v
 
 } // namespace
 
-std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
-                         const RunOutcome& outcome, const Assessment* assessment,
+std::string formatReport(const InMemoryFields& fields, const CalculateResult& result,
                          Language language) {
+    const RunOutcome& outcome = result.calculation.outcome;
+    const Assessment* assessment =
+        result.calculation.assessment ? &*result.calculation.assessment : nullptr;
+    const auto written = [&](Field field) {
+        return result.written.test(indexOf(field));
+    };
+    const auto filled = [&](Field field) {
+        return result.filled.test(indexOf(field));
+    };
     // The window's captions, shorter than the sheet's, where the two differ.
     const Words& words = wordsFor(language);
     const ReadableWords& labels = words.readable;
     const auto shown = [&](Field field) {
-        return run.written(field) ? fields.view(field) : std::string(kNotWritten);
+        return written(field) ? fields.view(field) : std::string(kNotWritten);
     };
 
     std::string out;
@@ -137,21 +145,21 @@ std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
         out += '\n';
     };
     line(labels.outputPower, shown(Field::txtP2), "W");
-    if (run.written(Field::TxtEI))
+    if (written(Field::TxtEI))
         line(labels.core,
              "EI-" + fields.view(Field::TxtEI) + std::string(labels.times) + shown(Field::txtH),
              "mm");
     else
         line(labels.core, std::string(kNotWritten), {});
-    if (run.written(Field::txtB))
+    if (written(Field::txtB))
         line(labels.fluxDensity, fields.view(Field::txtB), "T");
     line(words.coreWeight, shown(Field::txtG11), "kg");
     // Every run empties the actual regulation; only a completed run fills it.
-    if (run.filled(Field::txtU21))
+    if (filled(Field::txtU21))
         line(labels.regulation, fields.view(Field::txtU21), labels.regulationBasis);
-    if (run.filled(Field::TextK1) || run.filled(Field::TextK2)) {
+    if (filled(Field::TextK1) || filled(Field::TextK2)) {
         const auto figure = [&](Field field) {
-            return run.filled(field) ? fields.view(field) : std::string(kNotWritten);
+            return filled(field) ? fields.view(field) : std::string(kNotWritten);
         };
         line(labels.slotFill, "K1 " + figure(Field::TextK1) + ", K2 " + figure(Field::TextK2), {});
     }
@@ -179,8 +187,8 @@ std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
             row[2] = fields.view(kCurrentFields[i]);
         row[3] = shown(kTurnsFields[i]);
         // A typed secondary diameter is wound with the strand count beside it.
-        row[4] = run.written(kStrandFields[i]) || sized ? fields.view(kStrandFields[i])
-                                                        : std::string(kNotWritten);
+        row[4] = written(kStrandFields[i]) || sized ? fields.view(kStrandFields[i])
+                                                    : std::string(kNotWritten);
         row[5] = shown(kDiameterFields[i]);
         if (k == kPrimary)
             row[6] = shown(Field::txtJ1);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "assessment/checks.h"
-#include "design/design_values.h"
-#include "fields/outcome.h"
-#include "fields/write_tracker.h"
+#include "assessment/calculate_command.h"
+#include "fields/form_fields.h"
 
 #include <string>
 
@@ -12,8 +10,7 @@ namespace eidesign::cli {
 /// The readable design in `language`: power, core, weight and one aligned row per
 /// winding in use, then the checks of a completed design. A value the run did not write
 /// shows as "-".
-std::string formatReport(const InMemoryFields& fields, const WriteTracker& run,
-                         const RunOutcome& outcome, const Assessment* assessment,
+std::string formatReport(const InMemoryFields& fields, const CalculateResult& result,
                          Language language);
 
 } // namespace eidesign::cli
