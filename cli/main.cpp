@@ -117,10 +117,10 @@ std::string noTerminalReason(Language language) {
 // Writes the HTML report of a completed run, atomically like a design file,
 // so that a failed write leaves an earlier report whole; says why on stderr.
 bool writeReport(const std::string& path, const std::string& html, Language language) {
-    const std::optional<FileWriteFailure> failure = writeFileAtomically(path, html);
-    if (!failure)
+    const Expected<void, FileWriteFailure> written = writeFileAtomically(path, html);
+    if (written)
         return true;
-    const std::string why = describe(*failure, language);
+    const std::string why = describe(written.error(), language);
     if (language == Language::Chinese)
         std::cerr << "eidesign-cli: 无法写入设计报告 " << path << "：" << why << '\n';
     else
@@ -130,8 +130,8 @@ bool writeReport(const std::string& path, const std::string& html, Language lang
 
 // --name takes what a design file may hold, so that the design saved opens again.
 std::string checkName(const std::string& value) {
-    if (const std::optional<DesignFileProblem> problem = checkDesignName(value))
-        return describe(*problem, Language::English);
+    if (const Expected<void, DesignFileProblem> named = checkDesignName(value); !named)
+        return describe(named.error(), Language::English);
     return {};
 }
 
@@ -181,7 +181,7 @@ bool startFromDesign(const std::string& path, InMemoryFields& fields, std::strin
         std::cerr << (language == Language::Chinese ? "eidesign-cli: 无法读取设计文件 "
                                                     : "eidesign-cli: cannot read the design ")
                   << path << (language == Language::Chinese ? "：" : ": ")
-                  << describe(*read.problem, language) << '\n';
+                  << describe(read.design.error(), language) << '\n';
         return false;
     }
     for (Field field : kAllFields)
@@ -194,13 +194,13 @@ bool saveDesign(const std::string& path, const InMemoryFields& fields, std::stri
                 Language language) {
     DesignFile design{readFieldTexts(fields), std::move(name),
                       utcTimestamp(std::chrono::system_clock::now())};
-    const std::optional<DesignFileProblem> problem = writeDesignFile(path, design);
-    if (!problem)
+    const Expected<void, DesignFileProblem> saved = writeDesignFile(path, design);
+    if (saved)
         return true;
     std::cerr << (language == Language::Chinese ? "eidesign-cli: 无法把设计保存到 "
                                                 : "eidesign-cli: cannot save the design to ")
               << path << (language == Language::Chinese ? "：" : ": ")
-              << describe(*problem, language) << '\n';
+              << describe(saved.error(), language) << '\n';
     return false;
 }
 

@@ -264,9 +264,9 @@ private:
             return true;
         DesignFileRead read = std::move(*m_parser).result();
         m_state = State::Line;
-        if (read.problem)
-            return fail("design: " + describe(*read.problem, Language::English));
-        m_request.design = std::move(read.design);
+        if (!read.design)
+            return fail("design: " + describe(read.design.error(), Language::English));
+        m_request.design = std::move(read.design).value();
         m_request.designWarnings = std::move(read.warnings);
         return true;
     }

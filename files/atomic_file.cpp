@@ -393,18 +393,21 @@ bool replaceThroughUnnamed(const fs::path& target, std::string_view bytes,
 
 } // namespace
 
-std::optional<FileWriteFailure> writeFileAtomically(const fs::path& path, std::string_view bytes) {
+Expected<void, FileWriteFailure> writeFileAtomically(const fs::path& path, std::string_view bytes) {
     ignoreFileSizeSignal();
     const Target target = finalTarget(path);
     if (target.failure)
-        return target.failure;
+        return *target.failure;
     removeStaleTemporaries(target.path);
 #ifdef EIDESIGN_UNNAMED_TEMPORARY
-    std::optional<FileWriteFailure> failure;
-    if (replaceThroughUnnamed(target.path, bytes, failure))
-        return failure;
+    std::optional<FileWriteFailure> unnamed;
+    if (replaceThroughUnnamed(target.path, bytes, unnamed))
+        return unnamed ? Expected<void, FileWriteFailure>(*unnamed)
+                       : Expected<void, FileWriteFailure>();
 #endif
-    return replaceThroughNamed(target.path, bytes);
+    if (std::optional<FileWriteFailure> named = replaceThroughNamed(target.path, bytes))
+        return *named;
+    return {};
 }
 
 std::string notRegularFileClause(FileKind kind, Language language) {

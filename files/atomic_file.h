@@ -17,6 +17,8 @@
 
 #include "fields/outcome.h"
 
+#include "fields/expected.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,8 +50,8 @@ inline constexpr int kMaxLinkHops = 40;
 /// nothing has changed at path. Ignores SIGXFSZ the first time, if the program
 /// left it at its default, so that a file-size limit fails the write with
 /// EFBIG ("File too large") instead of ending the program.
-std::optional<FileWriteFailure> writeFileAtomically(const std::filesystem::path& path,
-                                                    std::string_view bytes);
+Expected<void, FileWriteFailure> writeFileAtomically(const std::filesystem::path& path,
+                                                     std::string_view bytes);
 
 /// Why the file was not written, as a clause a front end puts after its name.
 std::string describe(const FileWriteFailure& failure, Language language);

@@ -118,9 +118,7 @@ private:
 };
 
 DesignFileRead refused(DesignFileError error, std::string detail = {}, std::uintmax_t number = 0) {
-    DesignFileRead read;
-    read.problem = DesignFileProblem{error, std::move(detail), number};
-    return read;
+    return {DesignFileProblem{error, std::move(detail), number}, {}};
 }
 
 DesignFileRead notRegular(FileKind kind) {
@@ -240,8 +238,8 @@ bool DesignObjectParser::value(ValueKind kind, std::string_view text, std::int64
     case Slot::Name:
         if (kind != ValueKind::Text)
             problem(DesignFileError::EntryNotText, "name");
-        else if (std::optional<DesignFileProblem> tooLong = checkDesignName(text))
-            problem(tooLong->error, {}, tooLong->number);
+        else if (const Expected<void, DesignFileProblem> named = checkDesignName(text); !named)
+            problem(named.error().error, {}, named.error().number);
         else
             m_design.name.assign(text);
         break;
@@ -402,15 +400,9 @@ DesignFileRead DesignObjectParser::result() && {
         return refused(DesignFileError::BadVersion);
     if (*m_version > kDesignFileVersion)
         return refused(DesignFileError::NewerVersion, {}, static_cast<std::uintmax_t>(*m_version));
-    if (m_problem) {
-        DesignFileRead read;
-        read.problem = std::move(m_problem);
-        return read;
-    }
-    DesignFileRead read;
-    read.design = std::move(m_design);
-    read.warnings = std::move(m_warnings);
-    return read;
+    if (m_problem)
+        return {std::move(*m_problem), {}};
+    return {std::move(m_design), std::move(m_warnings)};
 }
 
 DesignFileRead parseDesignFile(std::string_view bytes) {
@@ -528,24 +520,25 @@ std::string designFileText(const DesignFile& design) {
     return out;
 }
 
-std::optional<DesignFileProblem> checkDesignName(std::string_view name) {
+Expected<void, DesignFileProblem> checkDesignName(std::string_view name) {
     const std::size_t characters = characterCount(name);
     if (characters <= kDesignNameMaxCharacters)
-        return std::nullopt;
+        return {};
     return DesignFileProblem{DesignFileError::NameTooLong, {}, characters};
 }
 
-std::optional<DesignFileProblem> writeDesignFile(const std::filesystem::path& path,
-                                                 const DesignFile& design) {
+Expected<void, DesignFileProblem> writeDesignFile(const std::filesystem::path& path,
+                                                  const DesignFile& design) {
     // A file the reader would refuse is not written: it could not be opened again.
-    if (std::optional<DesignFileProblem> tooLong = checkDesignName(design.name))
-        return tooLong;
+    if (Expected<void, DesignFileProblem> named = checkDesignName(design.name); !named)
+        return named;
     const std::string text = designFileText(design);
     if (text.size() > kDesignFileMaxBytes)
         return DesignFileProblem{DesignFileError::TooLargeToSave, {}, text.size()};
-    const std::optional<FileWriteFailure> failure = writeFileAtomically(path, text);
-    if (!failure)
-        return std::nullopt;
+    const Expected<void, FileWriteFailure> written = writeFileAtomically(path, text);
+    if (written)
+        return {};
+    const FileWriteFailure* failure = &written.error();
     switch (failure->reason) {
     case FileWriteFailure::Reason::NotRegularFile:
         return DesignFileProblem{

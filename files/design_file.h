@@ -20,6 +20,7 @@
 // is a warning and is ignored; anything else that is wrong refuses the whole
 // file, so that a front end either takes every field or keeps its own.
 
+#include "fields/expected.h"
 #include "fields/form_fields.h"
 #include "fields/outcome.h"
 
@@ -99,10 +100,10 @@ struct DesignFileWarning {
     bool isField = false; ///< whether it was inside "fields"
 };
 
-/// The outcome of reading a design file: the design, or the problem that refused it.
+/// The outcome of reading a design file: the design, or the problem that refused it, and
+/// what a design that was read had in it that the reader ignored.
 struct DesignFileRead {
-    std::optional<DesignFile> design;
-    std::optional<DesignFileProblem> problem;
+    Expected<DesignFile, DesignFileProblem> design{DesignFile{}};
     std::vector<DesignFileWarning> warnings;
 };
 
@@ -179,13 +180,13 @@ std::string designFileText(const DesignFile& design);
 
 /// NameTooLong, with the name's length in characters, for a name above
 /// kDesignNameMaxCharacters; nothing for one a design may have.
-std::optional<DesignFileProblem> checkDesignName(std::string_view name);
+Expected<void, DesignFileProblem> checkDesignName(std::string_view name);
 
 /// Writes the design to path atomically: on failure the earlier file is
 /// untouched. Refuses what the reader would: a name above
 /// kDesignNameMaxCharacters, a file above kDesignFileMaxBytes.
-std::optional<DesignFileProblem> writeDesignFile(const std::filesystem::path& path,
-                                                 const DesignFile& design);
+Expected<void, DesignFileProblem> writeDesignFile(const std::filesystem::path& path,
+                                                  const DesignFile& design);
 
 /// A moment as design files write it: "2026-12-22T10:00:00Z" (UTC, whole seconds).
 std::string utcTimestamp(std::chrono::system_clock::time_point when);

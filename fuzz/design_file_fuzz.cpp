@@ -29,10 +29,10 @@ void check(bool condition, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const DesignFileRead read = parseDesignFile(bytes);
-    check(read.design.has_value() != read.problem.has_value(), "neither a design nor a problem");
-    if (read.problem) {
-        check(!describe(*read.problem, Language::English).empty(), "a problem without words");
-        check(!describe(*read.problem, Language::Chinese).empty(), "a problem without words (zh)");
+    if (!read.design) {
+        check(!describe(read.design.error(), Language::English).empty(), "a problem without words");
+        check(!describe(read.design.error(), Language::Chinese).empty(),
+              "a problem without words (zh)");
         return 0;
     }
     const std::string text = designFileText(*read.design);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.size() > kDesignFileMaxBytes)
         return 0;
     const DesignFileRead again = parseDesignFile(text);
-    check(again.design.has_value(), "the writer's text does not read back");
+    check(again.design.hasValue(), "the writer's text does not read back");
     check(again.warnings.empty(), "the writer's text reads back with warnings");
     check(again.design->fields == read.design->fields, "a field changed on the way round");
     check(again.design->name == read.design->name, "the name changed on the way round");

@@ -210,7 +210,7 @@ bool DocumentWindow::loadFile(const QString& path, QString* reason, QStringList*
     const DesignFileRead read = readDesignFile(toPath(path));
     if (!read.design) {
         if (reason)
-            *reason = toQString(describe(*read.problem, m_language));
+            *reason = toQString(describe(read.design.error(), m_language));
         return false;
     }
     showDesign(*read.design, path);
@@ -241,11 +241,12 @@ bool DocumentWindow::openFile(const QString& path) {
 bool DocumentWindow::saveTo(const QString& path) {
     const FieldTexts texts = readFieldTexts(m_form->fields());
     const DesignFile design{texts, m_name, utcTimestamp(std::chrono::system_clock::now())};
-    if (const std::optional<DesignFileProblem> problem = writeDesignFile(toPath(path), design)) {
+    if (const Expected<void, DesignFileProblem> saved = writeDesignFile(toPath(path), design);
+        !saved) {
         //: A save that failed: %1 the file (its folder may be what is wrong), %2 why.
         fileProblem(tr("无法把设计保存到“%1”：%2。\n设计仍在窗口中，原有的文件没有改动。")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                             toQString(describe(*problem, m_language))));
+                             toQString(describe(saved.error(), m_language))));
         return false;
     }
     markSaved(texts, path);
@@ -311,9 +312,10 @@ void DocumentWindow::rename() {
         return;
     std::string name = utf8(dialog.textValue());
     // Refused here rather than at the next save: a file may hold only so long a name.
-    if (const std::optional<DesignFileProblem> problem = checkDesignName(name)) {
+    if (const Expected<void, DesignFileProblem> named = checkDesignName(name); !named) {
         //: A design name that is too long: %1 why. The name is left as it was.
-        fileProblem(tr("设计名称没有改动：%1。").arg(toQString(describe(*problem, m_language))));
+        fileProblem(
+            tr("设计名称没有改动：%1。").arg(toQString(describe(named.error(), m_language))));
         return;
     }
     m_name = std::move(name);

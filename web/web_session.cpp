@@ -581,7 +581,7 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName,
     writer.startObject();
     if (!read.design) {
         writer.key("error");
-        writer.string(read.problem ? describe(*read.problem, language) : std::string());
+        writer.string(!read.design ? describe(read.design.error(), language) : std::string());
         writer.endObject();
         return finish(writer);
     }

@@ -85,7 +85,7 @@ TEST(DesignFile, EveryFieldReadsBackAsWritten) {
 
     const std::string text = designFileText(design);
     const DesignFileRead read = parseDesignFile(text);
-    ASSERT_TRUE(read.design) << describe(*read.problem, Language::English);
+    ASSERT_TRUE(read.design) << describe(read.design.error(), Language::English);
     EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(read.design->fields, design.fields);
     EXPECT_EQ(read.design->name, design.name);
@@ -119,7 +119,7 @@ TEST(DesignFile, MissingFieldsTakeStartupTextsAndUnknownOnesAreNamed) {
     const DesignFileRead read = parseDesignFile(
         "\xEF\xBB\xBF{\"version\": 1, \"fields\": {\"cboU2\": \"abc\", \"cboU9\": 5}, "
         "\"colour\": \"red\", \"format\": \"eidesign\"}");
-    ASSERT_TRUE(read.design) << describe(*read.problem, Language::English);
+    ASSERT_TRUE(read.design) << describe(read.design.error(), Language::English);
     EXPECT_EQ(read.design->fields[indexOf(Field::cboU2)], "abc");
     EXPECT_EQ(read.design->fields[indexOf(Field::cboU1)], "220");
     EXPECT_EQ(read.design->fields[indexOf(Field::TextK2)], "\x7f");
@@ -141,11 +141,11 @@ class BadDesignFile : public ::testing::TestWithParam<BadFile> {};
 TEST_P(BadDesignFile, IsRefusedWithItsReason) {
     const DesignFileRead read = parseDesignFile(GetParam().bytes);
     EXPECT_FALSE(read.design);
-    ASSERT_TRUE(read.problem);
-    EXPECT_EQ(read.problem->error, GetParam().error);
-    const std::string reason = describe(*read.problem, Language::English);
+    ASSERT_FALSE(read.design);
+    EXPECT_EQ(read.design.error().error, GetParam().error);
+    const std::string reason = describe(read.design.error(), Language::English);
     EXPECT_NE(reason.find(GetParam().says), std::string::npos) << reason;
-    EXPECT_FALSE(describe(*read.problem, Language::Chinese).empty());
+    EXPECT_FALSE(describe(read.design.error(), Language::Chinese).empty());
 }
 
 const std::string kHead = R"({"format": "eidesign", "version": 1, )";
@@ -211,7 +211,7 @@ TEST_F(DesignFileOnDisk, SavedFileReadsBack) {
     design.fields[indexOf(Field::cboU2)] = "24";
     design.name = "变压器";
     const fs::path path = m_dir / "a.eid";
-    ASSERT_FALSE(writeDesignFile(path, design));
+    ASSERT_TRUE(writeDesignFile(path, design));
     const DesignFileRead read = readDesignFile(path);
     ASSERT_TRUE(read.design);
     EXPECT_EQ(read.design->fields, design.fields);
@@ -222,15 +222,16 @@ TEST_F(DesignFileOnDisk, SavedFileReadsBack) {
 
 TEST_F(DesignFileOnDisk, UnreadableOrHugeFileIsRefused) {
     DesignFileRead read = readDesignFile(m_dir / "none.eid");
-    ASSERT_TRUE(read.problem);
-    EXPECT_EQ(read.problem->error, DesignFileError::CannotRead);
-    EXPECT_NE(describe(*read.problem, Language::English).find("No such file"), std::string::npos);
+    ASSERT_FALSE(read.design);
+    EXPECT_EQ(read.design.error().error, DesignFileError::CannotRead);
+    EXPECT_NE(describe(read.design.error(), Language::English).find("No such file"),
+              std::string::npos);
 
     spit(m_dir / "big.eid", std::string(2 * 1024 * 1024, ' '));
     read = readDesignFile(m_dir / "big.eid");
-    ASSERT_TRUE(read.problem);
-    EXPECT_EQ(read.problem->error, DesignFileError::TooLarge);
-    EXPECT_EQ(read.problem->number, 2U * 1024 * 1024);
+    ASSERT_FALSE(read.design);
+    EXPECT_EQ(read.design.error().error, DesignFileError::TooLarge);
+    EXPECT_EQ(read.design.error().number, 2U * 1024 * 1024);
 }
 
 // Each way a save can fail leaves the earlier file as it was and no stray temporary.
@@ -238,15 +239,16 @@ TEST_F(DesignFileOnDisk, FailedSaveKeepsTheEarlierFile) {
     const fs::path path = m_dir / "kept.eid";
     DesignFile design;
     design.name = "before";
-    ASSERT_FALSE(writeDesignFile(path, design));
+    ASSERT_TRUE(writeDesignFile(path, design));
     const std::string before = slurp(path);
     design.name = "after";
 
     // A folder that is not there.
-    std::optional<DesignFileProblem> problem = writeDesignFile(m_dir / "missing" / "x.eid", design);
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->error, DesignFileError::CannotWrite);
-    EXPECT_NE(describe(*problem, Language::English).find("No such file"), std::string::npos);
+    Expected<void, DesignFileProblem> problem =
+        writeDesignFile(m_dir / "missing" / "x.eid", design);
+    ASSERT_FALSE(problem);
+    EXPECT_EQ(problem.error().error, DesignFileError::CannotWrite);
+    EXPECT_NE(describe(problem.error(), Language::English).find("No such file"), std::string::npos);
 
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__) // (node ignores Emscripten's limits)
     // A disk that takes no more: a file-size limit fails the write as a full
@@ -258,8 +260,9 @@ TEST_F(DesignFileOnDisk, FailedSaveKeepsTheEarlierFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     problem = writeDesignFile(path, design);
     setrlimit(RLIMIT_FSIZE, &old);
-    ASSERT_TRUE(problem);
-    EXPECT_NE(describe(*problem, Language::English).find("File too large"), std::string::npos);
+    ASSERT_FALSE(problem);
+    EXPECT_NE(describe(problem.error(), Language::English).find("File too large"),
+              std::string::npos);
     EXPECT_EQ(slurp(path), before);
 #endif
 
@@ -269,8 +272,9 @@ TEST_F(DesignFileOnDisk, FailedSaveKeepsTheEarlierFile) {
         fs::permissions(m_dir, fs::perms::owner_write, fs::perm_options::remove);
         problem = writeDesignFile(path, design);
         fs::permissions(m_dir, fs::perms::owner_write, fs::perm_options::add);
-        ASSERT_TRUE(problem);
-        EXPECT_NE(describe(*problem, Language::English).find("ermission"), std::string::npos);
+        ASSERT_FALSE(problem);
+        EXPECT_NE(describe(problem.error(), Language::English).find("ermission"),
+                  std::string::npos);
         EXPECT_EQ(slurp(path), before);
     }
 #endif
@@ -282,11 +286,11 @@ TEST_F(DesignFileOnDisk, ReplacingKeepsPermissionsAndLinks) {
     const fs::path target = m_dir / "target.eid";
     const fs::path link = m_dir / "link.eid";
     DesignFile design;
-    ASSERT_FALSE(writeDesignFile(target, design));
+    ASSERT_TRUE(writeDesignFile(target, design));
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("target.eid", link);
     design.name = "through the link";
-    ASSERT_FALSE(writeDesignFile(link, design));
+    ASSERT_TRUE(writeDesignFile(link, design));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readDesignFile(target).design->name, "through the link");
@@ -300,28 +304,28 @@ TEST_F(DesignFileOnDisk, WriterRefusesWhatTheReaderWould) {
     const fs::path path = m_dir / "limits.eid";
     DesignFile design;
     design.name = std::string(kDesignNameMaxCharacters - 1, '\x7f') + "变";
-    ASSERT_FALSE(writeDesignFile(path, design));
+    ASSERT_TRUE(writeDesignFile(path, design));
     const DesignFileRead read = readDesignFile(path);
-    ASSERT_TRUE(read.design) << describe(*read.problem, Language::English);
+    ASSERT_TRUE(read.design) << describe(read.design.error(), Language::English);
     EXPECT_EQ(read.design->name, design.name);
     fs::remove(path);
 
     // A byte that is not UTF-8 counts as the character it is written as.
     design.name = std::string(kDesignNameMaxCharacters, 'x') + "\xff";
-    std::optional<DesignFileProblem> problem = writeDesignFile(path, design);
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->error, DesignFileError::NameTooLong);
-    EXPECT_EQ(problem->number, kDesignNameMaxCharacters + 1);
+    Expected<void, DesignFileProblem> problem = writeDesignFile(path, design);
+    ASSERT_FALSE(problem);
+    EXPECT_EQ(problem.error().error, DesignFileError::NameTooLong);
+    EXPECT_EQ(problem.error().number, kDesignNameMaxCharacters + 1);
 
     // Field texts have no limit of their own, their file has.
     design.name.clear();
     for (Field field : {Field::cboU1, Field::cboU2})
         design.fields[indexOf(field)] = std::string(100'000, '\x7f');
     problem = writeDesignFile(path, design);
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->error, DesignFileError::TooLargeToSave);
-    EXPECT_GT(problem->number, kDesignFileMaxBytes);
-    EXPECT_NE(describe(*problem, Language::English).find("1 MB"), std::string::npos);
+    ASSERT_FALSE(problem);
+    EXPECT_EQ(problem.error().error, DesignFileError::TooLargeToSave);
+    EXPECT_GT(problem.error().number, kDesignFileMaxBytes);
+    EXPECT_NE(describe(problem.error(), Language::English).find("1 MB"), std::string::npos);
     EXPECT_TRUE(namesIn(m_dir).empty());
 }
 
@@ -359,17 +363,17 @@ TEST_P(LinkedTarget, IsWrittenThroughOrRefused) {
 
     DesignFile design;
     design.name = row.name;
-    const std::optional<DesignFileProblem> problem = writeDesignFile(m_dir / row.saveTo, design);
+    const Expected<void, DesignFileProblem> problem = writeDesignFile(m_dir / row.saveTo, design);
     for (const auto& [link, target] : row.links)
         EXPECT_TRUE(fs::is_symlink(m_dir / link)) << link << " is no longer a link";
     if (row.written == nullptr) {
-        ASSERT_TRUE(problem);
-        EXPECT_EQ(problem->error, DesignFileError::LinkLoop);
-        EXPECT_NE(describe(*problem, Language::English).find("loop"), std::string::npos);
+        ASSERT_FALSE(problem);
+        EXPECT_EQ(problem.error().error, DesignFileError::LinkLoop);
+        EXPECT_NE(describe(problem.error(), Language::English).find("loop"), std::string::npos);
         EXPECT_EQ(namesIn(m_dir), before);
         return;
     }
-    ASSERT_FALSE(problem) << describe(*problem, Language::English);
+    ASSERT_TRUE(problem) << describe(problem.error(), Language::English);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / row.written)));
     EXPECT_EQ(readDesignFile(m_dir / row.saveTo).design->name, row.name);
     if (!fs::path(row.written).has_parent_path())
@@ -416,15 +420,15 @@ TEST_P(SpecialTarget, IsNeitherReadNorReplaced) {
     alarm(30);
     const DesignFileRead read = readDesignFile(path);
     alarm(0);
-    ASSERT_TRUE(read.problem);
-    EXPECT_EQ(read.problem->error, DesignFileError::NotRegularFile);
-    EXPECT_EQ(read.problem->number, static_cast<std::uintmax_t>(GetParam().kind));
-    const std::string reason = describe(*read.problem, Language::English);
+    ASSERT_FALSE(read.design);
+    EXPECT_EQ(read.design.error().error, DesignFileError::NotRegularFile);
+    EXPECT_EQ(read.design.error().number, static_cast<std::uintmax_t>(GetParam().kind));
+    const std::string reason = describe(read.design.error(), Language::English);
     EXPECT_NE(reason.find("not a regular file"), std::string::npos) << reason;
 
-    const std::optional<DesignFileProblem> problem = writeDesignFile(path, DesignFile{});
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->error, DesignFileError::NotRegularFile);
+    const Expected<void, DesignFileProblem> problem = writeDesignFile(path, DesignFile{});
+    ASSERT_FALSE(problem);
+    EXPECT_EQ(problem.error().error, DesignFileError::NotRegularFile);
     EXPECT_EQ(fs::symlink_status(path).type(), type);
     EXPECT_EQ(namesIn(m_dir), before);
 }
@@ -479,7 +483,7 @@ TEST_F(DesignFileOnDisk, KilledSaveLeavesNothingBehind) {
     const fs::path path = m_dir / "killed.eid";
     DesignFile design;
     design.name = "before";
-    ASSERT_FALSE(writeDesignFile(path, design));
+    ASSERT_TRUE(writeDesignFile(path, design));
     const std::string before = slurp(path);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -498,7 +502,7 @@ TEST_F(DesignFileOnDisk, KilledSaveLeavesNothingBehind) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
     EXPECT_EQ(slurp(path), before);
 
-    ASSERT_FALSE(writeDesignFile(path, design));
+    ASSERT_TRUE(writeDesignFile(path, design));
     EXPECT_EQ(namesIn(m_dir), std::set<std::string>{"killed.eid"});
 }
 
@@ -523,7 +527,7 @@ TEST_F(DesignFileOnDisk, SaveRemovesOnlyTheTemporariesOfGoneWriters) {
         spit(m_dir / name, "x");
     spit(m_dir / (".t.eid.tmp-" + dead + "-3-0"), "x");
     fs::create_directory(m_dir / (".t.eid.tmp-" + dead + "-4-0")); // not a file
-    ASSERT_FALSE(writeDesignFile(m_dir / "t.eid", DesignFile{}));
+    ASSERT_TRUE(writeDesignFile(m_dir / "t.eid", DesignFile{}));
     std::set<std::string> expected = kept;
     expected.insert("t.eid");
     expected.insert(".t.eid.tmp-" + dead + "-4-0");
