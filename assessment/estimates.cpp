@@ -6,8 +6,10 @@
 #include "tables/magnetisation.h"
 #include "text/number_text.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace eidesign {
 namespace {
@@ -42,7 +44,7 @@ struct Primary {
         p.B = Bact * E / U1;
         p.coreLoss = specificCoreLoss(p.B) * Wcore;
         p.Ip = E > 0 ? Iload + p.coreLoss / E : Iload;
-        p.Im = fieldStrength(p.B) * (0.001 * lm) / (std::sqrt(2.0) * N1);
+        p.Im = magnetisingCurrent(p.B, lm, N1);
         return p;
     }
 
@@ -66,6 +68,80 @@ struct Primary {
     }
 };
 
+// Simpson's rule over a quarter period (H is odd in B and B runs as a sine),
+// in 256 steps of h = pi / 512. The sines of its nodes come from the
+// recurrence sin((k + 1) h) = 2 cos h sin(k h) - sin((k - 1) h), started from
+// sin h and cos h written out: plain IEEE arithmetic, so every platform takes
+// the same nodes rather than its maths library's last bit, within 1e-12 of the
+// true sines. With the curve's kinks the rule is within 1e-4 of the exact
+// mean of H^2 (worked piece by piece in closed form), 5e-5 of its RMS.
+constexpr int kQuadratureSteps = 256;
+constexpr double kSinStep = 0.006135884649154475; // sin(pi / 512)
+constexpr double kCosStep = 0.9999811752826011;   // cos(pi / 512)
+
+std::array<double, kQuadratureSteps + 1> sineNodes() {
+    std::array<double, kQuadratureSteps + 1> s{};
+    s[1] = kSinStep;
+    for (std::size_t k = 1; k < kQuadratureSteps; ++k)
+        s[k + 1] = 2 * kCosStep * s[k] - s[k - 1];
+    return s;
+}
+
+// The means over one cycle of a sinusoidal flux of peak B that the
+// magnetising current is made of: of H^2, and of H x sin(wt).
+struct CycleMeans {
+    double square = 0;  // (A/m)^2
+    double inPhase = 0; // A/m
+};
+
+CycleMeans cycleMeansByQuadrature(double B) {
+    static const std::array<double, kQuadratureSteps + 1> nodes = sineNodes();
+    double square = 0;
+    double inPhase = 0;
+    for (int k = 0; k <= kQuadratureSteps; ++k) {
+        const double weight = k == 0 || k == kQuadratureSteps ? 1 : k % 2 == 1 ? 4 : 2;
+        const double s = nodes[static_cast<std::size_t>(k)];
+        const double H = fieldStrength(B * s);
+        square = square + weight * (H * H);
+        inPhase = inPhase + weight * (H * s);
+    }
+    // (2 / pi) x (pi / 2 / steps) / 3: the mean over the quarter period.
+    const double scale = 1.0 / (3 * kQuadratureSteps);
+    return {square * scale, inPhase * scale};
+}
+
+// The means at every 1 mT up to the curve's last point, worked out once: a
+// Calculate's estimates ask for them a hundred times. They are kept over B^2
+// and B, which the straight foot of the curve holds constant, and interpolated
+// linearly between grid points: exact below the first kink (1.0 T), within
+// 3e-4 of the quadrature just past the sharpest one (1.5 T), far less elsewhere.
+constexpr double kMeansStep = 0.001; // T
+constexpr std::size_t kMeansPoints = 2001;
+
+CycleMeans cycleMeans(double B) {
+    static const std::array<CycleMeans, kMeansPoints> table = [] {
+        std::array<CycleMeans, kMeansPoints> perB{};
+        for (std::size_t i = 1; i < kMeansPoints; ++i) {
+            const double at = static_cast<double>(i) * kMeansStep;
+            const CycleMeans means = cycleMeansByQuadrature(at);
+            perB[i] = {means.square / (at * at), means.inPhase / at};
+        }
+        perB[0] = perB[1];
+        return perB;
+    }();
+    if (!(B > 0))
+        return {};
+    const double position = B / kMeansStep;
+    if (!(position < static_cast<double>(kMeansPoints - 1)))
+        return cycleMeansByQuadrature(B);
+    const auto i = static_cast<std::size_t>(position);
+    const double f = position - static_cast<double>(i);
+    const CycleMeans& a = table[i];
+    const CycleMeans& b = table[i + 1];
+    return {(a.square + f * (b.square - a.square)) * (B * B),
+            (a.inPhase + f * (b.inPhase - a.inPhase)) * B};
+}
+
 bool shownAbove(double value, int decimals, double limit) {
     const std::optional<double> shown = parseNumber(formatFigure(value, decimals));
     return shown && *shown > limit;
@@ -80,7 +156,8 @@ bool allFinite(const Estimates& e) {
     }
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (!std::isfinite(e.Unoload[i]) || !std::isfinite(e.Uwarm[i]))
+        if (!std::isfinite(e.Unoload[i]) || !std::isfinite(e.Uwarm[i]) ||
+            !std::isfinite(e.warmDeviation[i]) || !std::isfinite(e.Rwound[i]))
             return false;
     }
     return true;
@@ -136,14 +213,73 @@ double fieldStrength(double B) {
     return last.H + (B - last.B) / kMu0;
 }
 
+std::string outsideBasisReason(OutsideBasis reason, Language language) {
+    const bool zh = language == Language::Chinese;
+    switch (reason) {
+    case OutsideBasis::NoOperatingPoint:
+        return zh ? "找不到稳定的工作点（初级电阻压降几乎占去全部电源电压，或绕组过热失控）"
+                  : "there is no settled operating point (the primary's resistive drop takes "
+                    "nearly the whole supply, or the windings heat without limit)";
+    case OutsideBasis::FluxAboveCurve:
+        return zh ? "磁通密度超出磁化曲线的范围（2.00 T 以上）"
+                  : "the flux density is above the range of the magnetisation curve (over "
+                    "2.00 T)";
+    case OutsideBasis::AbsurdOperatingPoint:
+        return zh ? "满载时次级电压或输出功率为负：绕组承担不了这个负载"
+                  : "a secondary's voltage or the output comes out negative at full load: the "
+                    "windings cannot carry the load";
+    case OutsideBasis::EfficiencyOutOfRange:
+        return zh ? "效率不在 0 到 100 % 之间" : "the efficiency is not between 0 and 100 %";
+    case OutsideBasis::RiseAboveBasis:
+        return zh ? "温升超过 200 K" : "the temperature rise is above 200 K";
+    }
+    return {};
+}
+
+CheckResult warmDeviationResult(double deviation) {
+    if (deviation < kWarmDeviationFail)
+        return CheckResult::Fail;
+    if (deviation < kWarmDeviationTight)
+        return CheckResult::Tight;
+    return CheckResult::Pass;
+}
+
+double fieldStrengthRms(double B) {
+    return std::sqrt(cycleMeans(B).square);
+}
+
+double magnetisingCurrent(double B, double lm, double N1) {
+    // The ampere-turns round the path at each instant: H(B) along the steel and
+    // B / mu0 across the joints, both in phase with the flux; their RMS is
+    // sqrt(lm^2 <H^2> + 2 lm g / mu0 B <H sin> + (g B / mu0)^2 / 2).
+    const CycleMeans means = cycleMeans(B);
+    const double steel = 0.001 * lm;                        // m
+    const double gap = 0.001 * (kJointsInPath * kJointGap); // m
+    const double gapField = B / kMu0;                       // A/m at the peak
+    const double square = steel * steel * means.square +
+                          2 * steel * (gap * gapField) * means.inPhase +
+                          (gap * gapField) * (gap * gapField) / 2;
+    return std::sqrt(square) / N1;
+}
+
+double woundResistance(const DesignValues& values, int k) {
+    const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
+    const double strands = w.n > 0 ? w.n : 1;
+    // One strand's length over the strands' bare cross-section, with copper's own
+    // resistivity: no rounding step, and the turns on the bobbin.
+    const double strandLength = wireLength(values, k) / strands;             // m
+    const double section = strands * ((std::numbers::pi / 4) * (w.d * w.d)); // mm^2
+    return kCopperResistivity * strandLength / section;
+}
+
 double temperatureRise(double loss, double surface) {
     return 450 * std::pow(loss / surface, 0.826);
 }
 
-std::optional<Estimates> estimateDesign(const DesignValues& values) {
+Expected<Estimates, OutsideBasis> estimateDesign(const DesignValues& values) {
     const WindingValues& primary = values.windings[kPrimary];
     if (!values.Bact || !primary.sized)
-        return std::nullopt;
+        return OutsideBasis::NoOperatingPoint;
     Estimates e;
     const Primary iron{values.U1, primary.N, *values.Bact, magneticPathLength(values.core),
                        values.Wcore};
@@ -151,6 +287,17 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
     e.Bhigh = kHighSupply * e.B;
     e.pathLength = iron.lm;
     e.surface = coolingSurface(values.core, values.H);
+    // Beyond the curve's last point the steel is taken as saturated air: no basis.
+    if (!(e.B <= MagnetisationCurve.back().B))
+        return OutsideBasis::FluxAboveCurve;
+
+    // The copper as wound, at 20 degrees C: the turns on the bobbin, every strand,
+    // copper's own resistivity.
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        if (values.windings[static_cast<std::size_t>(k)].sized)
+            e.Rwound[static_cast<std::size_t>(k)] = woundResistance(values, k);
+    }
+    const double R1 = e.Rwound[kPrimary];
 
     // The secondaries' ampere-turns at full load, referred to the primary.
     double Iload = 0;
@@ -161,14 +308,14 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
     }
 
     // No load, the copper at the temperature its resistances hold for.
-    const std::optional<OperatingPoint> idle = iron.solve(0, primary.R);
+    const std::optional<OperatingPoint> idle = iron.solve(0, R1);
     if (!idle)
-        return std::nullopt;
+        return OutsideBasis::NoOperatingPoint;
     e.B0 = idle->B;
     e.coreLoss0 = idle->coreLoss;
     e.Im0 = idle->Im;
     e.I0 = std::sqrt(idle->Ip * idle->Ip + idle->Im * idle->Im);
-    e.noLoadLoss = idle->coreLoss + e.I0 * e.I0 * primary.R;
+    e.noLoadLoss = idle->coreLoss + e.I0 * e.I0 * R1;
 
     // Full load, warm: the copper's temperature and the losses settle together,
     // where the rise that the losses at a copper temperature give is that
@@ -188,18 +335,18 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
         Warm state;
         state.factor =
             1 + kCopperTemperatureCoefficient * ((kAmbient + rise) - kResistanceTemperature);
-        const std::optional<OperatingPoint> point =
-            iron.solve(Iload, primary.R * state.factor, lastE);
+        const std::optional<OperatingPoint> point = iron.solve(Iload, R1 * state.factor, lastE);
         if (!point)
             return std::nullopt;
         lastE = point->E;
         state.load = *point;
         state.I1 = std::sqrt(point->Ip * point->Ip + point->Im * point->Im);
-        double copper = state.I1 * state.I1 * (primary.R * state.factor);
+        double copper = state.I1 * state.I1 * (R1 * state.factor);
         for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-            const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
+            const auto i = static_cast<std::size_t>(k);
+            const WindingValues& w = values.windings[i];
             if (w.sized)
-                copper = copper + w.I * w.I * (w.R * state.factor);
+                copper = copper + w.I * w.I * (e.Rwound[i] * state.factor);
         }
         state.copperLoss = copper;
         state.rise = temperatureRise(point->coreLoss + copper, e.surface);
@@ -210,11 +357,11 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
     // so it crosses once. The first guess is the rise the cold losses give; a
     // secant through the last two guesses then overshoots the crossing (the
     // rise is concave in T) and so brackets it, and secant steps kept inside the
-    // bracket find it. A design whose primary fails first, or that is not settled below
-    // kRunaway, runs away.
+    // bracket find it. A design whose primary fails first, or that is not settled
+    // below kRunaway, has no settled operating point.
     const std::optional<Warm> cold = fullLoadAt(0);
     if (!cold)
-        return std::nullopt;
+        return OutsideBasis::NoOperatingPoint;
     std::optional<Warm> settled;
     if (!(cold->rise > 0)) {
         settled = cold;
@@ -225,10 +372,10 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
         std::optional<Warm> hotState;
         for (;;) {
             if (!(hot < kRunaway))
-                return std::nullopt;
+                return OutsideBasis::NoOperatingPoint;
             hotState = fullLoadAt(hot);
             if (!hotState)
-                return std::nullopt;
+                return OutsideBasis::NoOperatingPoint;
             const double hotExcess = hot - hotState->rise;
             if (!(hotExcess < 0))
                 break;
@@ -252,7 +399,7 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
         settled = fullLoadAt(T);
     }
     if (!settled)
-        return std::nullopt;
+        return OutsideBasis::NoOperatingPoint;
     const OperatingPoint& load = settled->load;
     const double warm = settled->factor;
     e.I1 = settled->I1;
@@ -267,16 +414,34 @@ std::optional<Estimates> estimateDesign(const DesignValues& values) {
         if (!w.sized)
             continue;
         e.Unoload[i] = idle->E * w.Ncorrected / primary.N;
-        e.Uwarm[i] = load.E * w.Ncorrected / primary.N - w.I * (w.R * warm);
+        e.Uwarm[i] = load.E * w.Ncorrected / primary.N - w.I * (e.Rwound[i] * warm);
         e.output = e.output + e.Uwarm[i] * w.I;
+        // Against the voltage the secondary was asked for; its turns are the method's.
+        if (w.U > 0)
+            e.warmDeviation[i] = (e.Uwarm[i] - w.U) / w.U;
     }
     e.efficiency = e.output / (e.output + e.coreLoss + e.copperLoss);
 
     if (!allFinite(e))
-        return std::nullopt;
+        return OutsideBasis::NoOperatingPoint;
+    // A negative voltage or output is a load the secondary cannot carry: no
+    // figure of such a point means anything.
+    bool absurd = !(e.output > 0) || !(load.E > 0);
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (values.windings[i].sized && !(e.Uwarm[i] > 0))
+            absurd = true;
+    }
+    if (absurd)
+        return OutsideBasis::AbsurdOperatingPoint;
+    if (!(e.efficiency > 0 && e.efficiency < 1))
+        return OutsideBasis::EfficiencyOutOfRange;
+    if (e.rise > kRiseBasisLimit)
+        return OutsideBasis::RiseAboveBasis;
     e.riseHigh = shownAbove(e.rise, 1, kRiseLimit);
     e.fluxHigh = shownAbove(e.Bhigh, 2, kFluxDensityAtHighSupplyLimit);
-    e.noLoadCurrentHigh = e.I0 > kNoLoadCurrentShare * values.I1;
+    e.noLoadCurrentHigh = e.I0 > kNoLoadCurrentShare * e.I1;
+    e.coreLossExtrapolated = e.B0 > kCoreLossCurveTop || load.B > kCoreLossCurveTop;
     return e;
 }
 

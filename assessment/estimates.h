@@ -9,16 +9,22 @@
 //
 // The model. The flux density follows the EMF E that the primary's turns
 // carry, B = Bact x E / U1 (Bact: the supply across N1 turns, as the window
-// shows it). The primary draws the in-phase current Ip (the secondaries'
-// ampere-turns over N1 plus the core-loss current Pfe / E) and, 90 degrees
-// behind it, the magnetising current Im = H(B) x lm / (sqrt 2 x N1), taken
-// as sinusoidal; the joints of the stack are not counted, so the true
-// current is higher. Its resistance then leaves E where
-// (E + Ip x R1)^2 + (Im x R1)^2 = U1^2. At full load the copper is warm:
-// ambient + rise, the rise by the surface rule 450 x (loss / surface in
-// cm^2)^0.826 K, and the resistances follow copper's 0.00393 /K.
+// shows it), and runs as a sine. The primary draws the in-phase current Ip
+// (the secondaries' ampere-turns over N1 plus the core-loss current Pfe / E)
+// and, 90 degrees behind it, the magnetising current Im: the RMS over one
+// cycle of the ampere-turns H(B(t)) x lm along the steel plus B(t) / mu0 x g
+// across the joints, over N1. The windings are taken as wound: the turns on
+// the bobbin, every strand, copper's resistivity on the bare cross-section.
+// The primary's resistance then leaves E where (E + Ip x R1)^2 + (Im x R1)^2
+// = U1^2. At full load the copper is warm: ambient + rise, the rise by the
+// surface rule 450 x (loss / surface in cm^2)^0.826 K, and the resistances
+// follow copper's 0.00393 /K. Where the model leaves its basis the estimates
+// give the reason instead of figures.
 
+#include "assessment/checks.h"
 #include "design/design_values.h"
+#include "fields/expected.h"
+#include "text/language.h"
 
 #include <array>
 #include <optional>
@@ -39,35 +45,80 @@ inline constexpr double kResistanceTemperature = 20;
 inline constexpr double kHighSupply = 1.1;
 /// Temperature rise of the design basis, K.
 inline constexpr double kRiseLimit = 50;
-/// Flux density at 1.1 x the supply above which the steel is past its knee, T.
-inline constexpr double kFluxDensityAtHighSupplyLimit = 1.60;
-/// Largest no-load current, as a share of the full-load primary current.
-inline constexpr double kNoLoadCurrentShare = 0.5;
+/// Flux density at 1.1 x the supply above which the steel saturates, T: past 1.74 T, the
+/// last polarisation EN 10106 guarantees for the grade (at 10 000 A/m), the magnetising
+/// current at a high mains grows without bound. A design at its working flux density
+/// passes unless a high supply drives it there.
+inline constexpr double kFluxDensityAtHighSupplyLimit = 1.75;
+/// Largest no-load current, as a share of the full-load primary current: beyond it the
+/// primary carries more current idling than working, its copper runs warmer with nothing
+/// connected than at full load, and the core is driven into saturation. Checked against a
+/// sweep of 2 400 varied designs (bench/estimate_sweep.py): it fires on every design at
+/// 1.7 and 1.9 T, which all draw more idling than working, on 39 of the 1 194 at 1.55 T
+/// and on none at 1.2 T.
+inline constexpr double kNoLoadCurrentShare = 1.0;
+/// Highest flux density of the loss curve's measured points, T: EN 10106 gives the
+/// grade's loss at 1.0 and 1.5 T, and above 1.5 T the loss is extrapolated.
+inline constexpr double kCoreLossCurveTop = 1.5;
+/// A rise above which the surface rule and every insulation class are left behind, K.
+inline constexpr double kRiseBasisLimit = 200;
+/// Effective air gap of one joint between E and I laminations, mm: an allowance of this
+/// program's for the interleaved stack of a mains transformer, where the flux crosses
+/// each butt joint through the neighbouring laminations; of the order of the coating
+/// and burr between two punched 0.50 mm sheets. It counts little at the working flux
+/// density and much at low flux, where the steel itself asks little field.
+inline constexpr double kJointGap = 0.01;
+/// Joints the mean path crosses: from the centre limb into the I and back out of it.
+inline constexpr double kJointsInPath = 2;
+/// Resistivity of annealed copper at 20 degrees C, ohm mm^2/m (IEC 60028).
+inline constexpr double kCopperResistivity = 0.017241;
+/// A warm full-load voltage this far below the rating is tight (amber), as a fraction.
+inline constexpr double kWarmDeviationTight = -0.03;
+/// And this far below it fails (red): the secondary does not deliver its voltage.
+inline constexpr double kWarmDeviationFail = -0.06;
+
+/// Why a design's estimates cannot be made: the model would leave its basis.
+enum class OutsideBasis {
+    NoOperatingPoint,     ///< no settled operating point (the primary's drop takes the supply)
+    FluxAboveCurve,       ///< the flux density is above the magnetisation curve's range
+    AbsurdOperatingPoint, ///< a negative voltage or output at full load
+    EfficiencyOutOfRange, ///< an efficiency not between 0 and 100 %
+    RiseAboveBasis,       ///< a rise above 200 K
+};
+
+/// The reason, as the sheet and --json give it after "outside the basis of these estimates".
+std::string outsideBasisReason(OutsideBasis reason, Language language);
 
 /// The estimated behaviour of a completed design.
 struct Estimates {
-    double B = 0;                   ///< flux density at the supply, T (Bact)
-    double Bhigh = 0;               ///< at 1.1 x the supply, T
-    double pathLength = 0;          ///< magnetic path length lm, mm
-    double surface = 0;             ///< cooling surface, cm^2
-    double B0 = 0;                  ///< flux density at no load, after the primary's drop, T
-    double coreLoss0 = 0;           ///< core loss at no load, W
-    double I0 = 0;                  ///< no-load current, A rms
-    double Im0 = 0;                 ///< its magnetising part, A rms
-    double noLoadLoss = 0;          ///< core loss plus the no-load current's copper loss, W
-    double coreLoss = 0;            ///< core loss at full load, W
-    double copperLoss = 0;          ///< copper loss at full load, warm, W
-    double I1 = 0;                  ///< primary current at full load, A rms
-    double output = 0;              ///< power the secondaries deliver at full load, warm, W
-    double efficiency = 0;          ///< output over output plus losses, 0 to 1
-    double rise = 0;                ///< temperature rise at full load, K
-    double copperTemperature = 0;   ///< degrees C, ambient + rise
-    PerWinding Unoload{};           ///< each sized secondary's voltage at no load, V
-    PerWinding Uwarm{};             ///< at full load, warm, V
-    bool riseHigh = false;          ///< rise above the 50 K of the design basis
-    bool noLoadCurrentHigh = false; ///< I0 above half the full-load primary current
-    bool fluxHigh = false;          ///< Bhigh above 1.60 T
+    double B = 0;                      ///< flux density at the supply, T (Bact)
+    double Bhigh = 0;                  ///< at 1.1 x the supply, T
+    double pathLength = 0;             ///< magnetic path length lm, mm
+    double surface = 0;                ///< cooling surface, cm^2
+    double B0 = 0;                     ///< flux density at no load, after the primary's drop, T
+    double coreLoss0 = 0;              ///< core loss at no load, W
+    double I0 = 0;                     ///< no-load current, A rms
+    double Im0 = 0;                    ///< its magnetising part, A rms
+    double noLoadLoss = 0;             ///< core loss plus the no-load current's copper loss, W
+    double coreLoss = 0;               ///< core loss at full load, W
+    double copperLoss = 0;             ///< copper loss at full load, warm, W
+    double I1 = 0;                     ///< primary current at full load, A rms
+    double output = 0;                 ///< power the secondaries deliver at full load, warm, W
+    double efficiency = 0;             ///< output over output plus losses, 0 to 1
+    double rise = 0;                   ///< temperature rise at full load, K
+    double copperTemperature = 0;      ///< degrees C, ambient + rise
+    PerWinding Unoload{};              ///< each sized secondary's voltage at no load, V
+    PerWinding Uwarm{};                ///< at full load, warm, V
+    PerWinding warmDeviation{};        ///< Uwarm against the rated voltage, as a fraction
+    PerWinding Rwound{};               ///< each winding's resistance as wound, at 20 degrees C, ohm
+    bool riseHigh = false;             ///< rise above the 50 K of the design basis
+    bool noLoadCurrentHigh = false;    ///< I0 above the full-load primary current
+    bool fluxHigh = false;             ///< Bhigh above 1.75 T
+    bool coreLossExtrapolated = false; ///< B above the loss curve's last measured point
 };
+
+/// A warm full-load deviation's result: Tight below -3 %, Fail below -6 %.
+CheckResult warmDeviationResult(double deviation);
 
 /// Density of annealed copper, g/cm^3 (IEC 60028).
 inline constexpr double kCopperDensity = 8.89;
@@ -100,6 +151,17 @@ double specificCoreLoss(double B);
 /// Peak field strength for peak flux density B on the steel's magnetisation curve, A/m.
 double fieldStrength(double B);
 
+/// RMS over one cycle of the field strength that a sinusoidal flux of peak B needs, A/m.
+double fieldStrengthRms(double B);
+
+/// Magnetising current, A rms, of a sinusoidal flux of peak B round a path of lm mm of
+/// steel and the joints, on N1 turns.
+double magnetisingCurrent(double B, double lm, double N1);
+
+/// Resistance of winding k as wound at 20 degrees C, ohm: its strands' length (the turns
+/// on the bobbin) over their bare cross-section, with copper's resistivity.
+double woundResistance(const DesignValues& values, int k);
+
 /// Temperature rise, K, of a part that loses `loss` W from `surface` cm^2.
 // The surface-dissipation rule of the transformer design handbooks for
 // natural convection and radiation in still air, rise = 450 x psi^0.826 with
@@ -107,8 +169,7 @@ double fieldStrength(double B);
 // 4th ed., CRC Press 2011, chapter on temperature rise).
 double temperatureRise(double loss, double surface);
 
-/// The estimates of the design a completed run left; nothing where a figure has no value
-/// (the primary's drop taking the whole supply, say).
-std::optional<Estimates> estimateDesign(const DesignValues& values);
+/// The estimates of the design a completed run left, or why the model cannot make them.
+Expected<Estimates, OutsideBasis> estimateDesign(const DesignValues& values);
 
 } // namespace eidesign

@@ -129,6 +129,7 @@ void writeEstimates(JsonWriter& writer, const DesignValues& values, const Estima
     writeEstimate(writer, "efficiency", e.efficiency);
     writeEstimate(writer, "rise", e.rise);
     writeEstimate(writer, "copperTemperature", e.copperTemperature);
+    writeEstimate(writer, "R1wound", e.Rwound[kPrimary]);
     writer.key("secondaries");
     writer.startObject();
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
@@ -139,6 +140,8 @@ void writeEstimates(JsonWriter& writer, const DesignValues& values, const Estima
         writer.startObject();
         writeEstimate(writer, "Unoload", e.Unoload[i]);
         writeEstimate(writer, "Uwarm", e.Uwarm[i]);
+        writeEstimate(writer, "warmDeviation", e.warmDeviation[i]);
+        writeEstimate(writer, "Rwound", e.Rwound[i]);
         writer.endObject();
     }
     writer.endObject();
@@ -150,6 +153,14 @@ void writeEstimates(JsonWriter& writer, const DesignValues& values, const Estima
         writer.string("I0");
     if (e.riseHigh)
         writer.string("rise");
+    if (e.coreLossExtrapolated)
+        writer.string("coreLossExtrapolated");
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (values.windings[i].sized &&
+            warmDeviationResult(e.warmDeviation[i]) != CheckResult::Pass)
+            writer.string(std::string("warmDeviation:") + std::string(kWindingNames[i]));
+    }
     writer.endArray();
     writer.endObject();
 }
@@ -196,8 +207,17 @@ void writeValues(JsonWriter& writer, const DesignValues& values, const Assessmen
     if (assessment) {
         writeChecks(writer, *assessment);
         // The estimates are worked out only where they are shown, not on every Calculate.
-        if (const std::optional<Estimates> estimates = estimateDesign(values))
+        const Expected<Estimates, OutsideBasis> estimates = estimateDesign(values);
+        if (estimates) {
             writeEstimates(writer, values, *estimates);
+        } else {
+            // Outside the model's basis: the reason alone, no figure.
+            writer.key("estimates");
+            writer.startObject();
+            writer.key("outsideBasis");
+            writer.string(outsideBasisReason(estimates.error(), Language::English));
+            writer.endObject();
+        }
     }
     writer.endObject();
 }

@@ -105,11 +105,25 @@ void appendEstimates(std::string& out, const Words& words, const DesignValues& v
         const auto i = static_cast<std::size_t>(k);
         if (!values.windings[i].sized)
             continue;
+        // Amber below -3 %, red below -6 % of the rating on the sheet; named here.
+        const bool low = warmDeviationResult(e.warmDeviation[i]) != CheckResult::Pass;
         line(kWindingNames[i],
              labelled(figure(e.Unoload[i], 2, "V"), labels.atNoLoad) + std::string(comma) +
-                 labelled(figure(e.Uwarm[i], 2, "V"), labels.warm),
-             false, {});
+                 labelled(figure(e.Uwarm[i], 2, "V"), labels.warm) + open +
+                 figure(100 * e.warmDeviation[i], 1, "%") + close,
+             low, words.warmLowFlag);
     }
+}
+
+void appendOutsideBasis(std::string& out, const Words& words, OutsideBasis reason,
+                        Language language) {
+    const bool zh = language == Language::Chinese;
+    out += '\n';
+    out.append(words.readable.estimates);
+    out.append(zh ? "：\n  " : ":\n  ");
+    out.append(words.outsideBasis);
+    out.append(outsideBasisReason(reason, language));
+    out.append(zh ? "。\n" : ".\n");
 }
 
 } // namespace
@@ -238,8 +252,11 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
     }
     // The estimates are worked out only where they are shown, not on every Calculate.
     if (assessment) {
-        if (const std::optional<Estimates> estimates = estimateDesign(outcome.values))
+        const Expected<Estimates, OutsideBasis> estimates = estimateDesign(outcome.values);
+        if (estimates)
             appendEstimates(out, words, outcome.values, *estimates, language);
+        else
+            appendOutsideBasis(out, words, estimates.error(), language);
     }
     return out;
 }

@@ -18,8 +18,8 @@ namespace {
 // is read here, in that order, so a text without a value stops the run before
 // anything is written.
 StepOutcome outputPower(const DesignInput& input, DesignValues& values) {
-    PerWinding U{};
-    PerWinding I{};
+    PerWinding& U = values.loadU;
+    PerWinding& I = values.loadI;
     if (auto step = readSecondaryLoads(input, U, I); !step)
         return step;
     double P2 = 0;

@@ -27,11 +27,14 @@ struct WindingValues {
     double L = 0;          ///< wire length in units of 10 m
     double R = 0;          ///< resistance, ohm
     double I = 0;          ///< current the wire was sized for, A (P1: the estimate)
+    double U = 0;          ///< secondaries: the voltage asked for at full load, V
 };
 
 /// The working values of one run; every value starts at 0.
 struct DesignValues {
     double P2 = 0;                           ///< output power, W
+    PerWinding loadU{};                      ///< every secondary's voltage as read, V (S1 to S7)
+    PerWinding loadI{};                      ///< and its current, A
     double EI = 0;                           ///< core size as read back from TxtEI
     double H = 0;                            ///< stack height, mm
     double Pmax = 0;                         ///< rated power of the selection row, W

@@ -25,16 +25,15 @@ double correctedSecondaryTurns(double Uk, double Ik, double Rk, double N1, doubl
 }
 
 StepOutcome correctTurns(const DesignInput& input, DesignValues& values, FormFields& fields) {
-    PerWinding U{};
-    PerWinding I{};
+    // The loads as the output power read them: the same texts, already checked.
+    const PerWinding& U = values.loadU;
+    PerWinding I = values.loadI;
     PerWinding R{};
     double U1 = 0;
     if (const Expected<double, RunStop> read = readNumber(input, Field::cboU1, kPrimary))
         U1 = *read;
     else
         return read.error();
-    if (auto step = readSecondaryLoads(input, U, I); !step)
-        return step;
     for (std::size_t k = kPrimary; k <= kLastSecondary; ++k)
         R[k] = values.windings[k].R;
     I[kPrimary] = values.I1estimate;

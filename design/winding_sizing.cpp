@@ -161,6 +161,7 @@ StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
     }
     w.R = resistance(w.L, divisor);
     w.I = Ik;
+    w.U = Uk;
     w.sized = true;
 
     if (chosen) {

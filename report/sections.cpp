@@ -339,9 +339,10 @@ void estimatesSection(Page& page, const DesignReport& report) {
     const bool zh = page.language() == Language::Chinese;
     page.heading(w.estimates);
     // Worked out here, where they are shown, not on every Calculate.
-    const std::optional<Estimates> estimated = estimateDesign(report.values);
+    const Expected<Estimates, OutsideBasis> estimated = estimateDesign(report.values);
     if (!estimated) {
-        page.note(w.noEstimates);
+        page.note(std::string(w.outsideBasis) +
+                  outsideBasisReason(estimated.error(), page.language()) + (zh ? "。" : "."));
         return;
     }
     const Estimates& e = *estimated;
@@ -350,7 +351,7 @@ void estimatesSection(Page& page, const DesignReport& report) {
 
     // A figure beyond the design basis has its flag in a third column, which
     // only a design with such a figure has.
-    const bool anyFlag = e.fluxHigh || e.noLoadCurrentHigh || e.riseHigh;
+    const bool anyFlag = e.fluxHigh || e.noLoadCurrentHigh || e.riseHigh || e.coreLossExtrapolated;
     const auto estimate = [&](std::string_view name, std::string figure, bool flag = false,
                               std::string_view why = {}) {
         std::vector<std::string> cells{std::string(name), std::move(figure)};
@@ -362,7 +363,8 @@ void estimatesSection(Page& page, const DesignReport& report) {
     page.beginTable("estimates", true);
     estimate(w.fluxAtSupply, fixed(e.B, 2) + " / " + fixed(e.Bhigh, 2) + " T", e.fluxHigh,
              w.fluxFlag);
-    estimate(w.coreLoss, withUnit(fixed(e.coreLoss0, 2), "W"));
+    estimate(w.coreLoss, withUnit(fixed(e.coreLoss0, 2), "W"), e.coreLossExtrapolated,
+             w.extrapolatedFlag);
     estimate(w.noLoadCurrent, withUnit(significant(e.I0, 3), "A"), e.noLoadCurrentHigh,
              w.noLoadFlag);
     estimate(w.magnetising, withUnit(significant(e.Im0, 3), "A"));
@@ -373,13 +375,25 @@ void estimatesSection(Page& page, const DesignReport& report) {
     page.endTable();
     page.nextColumn();
     page.beginTable("estimates", true);
-    page.headerRow({w.winding, w.noLoad, w.warm});
+    page.headerRow({w.winding, w.noLoad, w.warm, w.deviation});
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (!v.windings[i].sized || !inUse(report.shown, k))
             continue;
-        page.row(kWindingNames[i], withUnit(fixed(e.Unoload[i], 2), "V"),
-                 withUnit(fixed(e.Uwarm[i], 2), "V"));
+        page.text("<tr><th>");
+        page.escapedText(kWindingNames[i]);
+        page.text("</th><td class=\"num\">");
+        page.escapedText(withUnit(fixed(e.Unoload[i], 2), "V"));
+        page.text("</td><td class=\"num\">");
+        page.escapedText(withUnit(fixed(e.Uwarm[i], 2), "V"));
+        // Amber below -3 %, red below -6 %: the secondary falls short of its rating when warm.
+        const CheckResult result = warmDeviationResult(e.warmDeviation[i]);
+        page.text("</td><td class=\"num\">");
+        page.text(result == CheckResult::Fail    ? "<span class=\"warn\">"
+                  : result == CheckResult::Tight ? "<span class=\"tight\">"
+                                                 : "<span>");
+        page.escapedText(fixed(100 * e.warmDeviation[i], 1) + " %");
+        page.text("</span></td></tr>\n");
     }
     page.endTable();
     page.endColumns();
@@ -400,11 +414,13 @@ void estimatesSection(Page& page, const DesignReport& report) {
             " W/kg、1.5 T " + P15 + " W/kg（50 Hz），P = " + P15 + " × (B/1.5)^" + fixed(a, 3) +
             " W/kg × " + factor + "（冲制 EI 叠片）× 叠片重量 " + formatNumber(v.Wcore) +
             " kg。励磁电流：同钢种磁化曲线（2500/5000/10000 A/m 处取 EN 10106 最小极化强度），" +
-            "磁路长 lm = " + lm + " mm，按正弦计，未计接缝（实际更大）；初级电阻压降按相量计入，" +
-            "空载磁密 " + fixed(e.B0, 2) +
+            "磁路长 lm = " + lm + " mm，取正弦磁通下 H(t) 的有效值，加 " +
+            formatNumber(kJointsInPath) + " 处接缝各 " + formatNumber(kJointGap) +
+            " mm 等效气隙（估计）；初级压降按相量计入，" + "空载磁密 " + fixed(e.B0, 2) +
             " T。空载损耗 = 铁损 + I0² × R1。温升 = 450 × (损耗 W ÷ " +
-            "散热面积 cm²)^0.826 K，面积为铁心外表面加两端线包，" + surface + " cm²。铜温 = 环境 " +
-            ambient + " °C + 温升 = " + Tcu + " °C，电阻按 0.00393 /K 折算。";
+            "散热面积 cm²)^0.826 K，面积为铁心外表面加两端线包，" + surface +
+            " cm²。电阻按实绕匝数与根数、铜 0.017241 Ω·mm²/m 计，铜温 = 环境 " + ambient +
+            " °C + 温升 = " + Tcu + " °C（0.00393 /K）；匝数修正按 20 °C，热态电压因此偏低。";
     } else {
         basis = "Core loss: 0.50 mm non-oriented " + grade +
                 ", EN 10106 maximum specific total loss " + P10 + " W/kg at 1.0 T and " + P15 +
@@ -412,14 +428,18 @@ void estimatesSection(Page& page, const DesignReport& report) {
                 factor + " (punched EI laminations) × the stack weight " + formatNumber(v.Wcore) +
                 " kg. Magnetising current: the same steel's magnetisation curve (EN 10106 minimum "
                 "polarisation at 2500, 5000 and 10000 A/m), path length lm = " +
-                lm +
-                " mm, as a sine wave, joints not counted (so higher in fact); the primary's "
-                "resistance takes its phasor share of the supply, leaving " +
+                lm + " mm, the RMS of H(t) under a sinusoidal flux, plus " +
+                formatNumber(kJointsInPath) + " joints of " + formatNumber(kJointGap) +
+                " mm air gap each (an allowance); the primary's drop is a phasor, leaving " +
                 fixed(e.B0, 2) +
                 " T at no load. No-load loss = core loss + I0² × R1. Rise = 450 × (loss in W ÷ "
                 "surface in cm²)^0.826 K over the core's outer surface and both coil ends, " +
-                surface + " cm². Copper at the ambient " + ambient + " °C + rise = " + Tcu +
-                " °C, resistances raised by 0.00393 /K.";
+                surface +
+                " cm². Resistances as wound (turns, strands, copper's 0.017241 Ω·mm²/m) "
+                "at the ambient " +
+                ambient + " °C + rise = " + Tcu +
+                " °C (0.00393 /K); the turns are corrected at 20 °C, so warm voltages come out "
+                "low.";
     }
     page.text("<p class=\"note\"><b>");
     page.escapedText(w.assumptions);

@@ -62,8 +62,8 @@ constexpr Words kChinese{
     .utilisationGuide = "骨架绕制的电源变压器通常可达约 0.4。",
     .utilisationHigh = "高于 0.4：绕组可能绕不下，请核对。",
     .estimates = "估算（供参考，不改变设计）",
-    .estimatesNote = "标出而不中止：电压 +10 % 时磁密高于 1.60 T、"
-                     "空载电流高于满载初级电流 I1 的一半、温升高于设计依据的 50 K。",
+    .estimatesNote = "标出而不中止：+10 % 电压时磁密高于 1.75 T、I0 高于 I1、温升高于 50 K、"
+                     "热态电压低于额定 3 %（橙）或 6 %（红）。",
     .fluxAtSupply = "磁密：U1 / 1.1 × U1",
     .coreLoss = "铁损（空载）",
     .noLoadCurrent = "空载电流 I0",
@@ -74,10 +74,13 @@ constexpr Words kChinese{
     .rise = "温升",
     .noLoad = "空载",
     .warm = "满载热态",
-    .fluxFlag = "高于 1.60 T",
-    .noLoadFlag = "高于 0.5 × I1",
+    .fluxFlag = "高于 1.75 T",
+    .noLoadFlag = "高于 I1",
     .riseFlag = "高于 50 K",
-    .noEstimates = "此设计无法估算：初级电阻压降占去全部电源电压。",
+    .extrapolatedFlag = "1.5 T 以上外推",
+    .deviation = "与额定值之差",
+    .warmLowFlag = "比额定值低 3 % 以上",
+    .outsideBasis = "超出这些估算的依据：",
     .assumptions = "依据与假设",
     .readable =
         {
@@ -104,7 +107,7 @@ constexpr Words kChinese{
             .copperAt = "铜温",
             .atNoLoad = "空载",
             .warm = "满载热态",
-            .noLoadFlag = "高于满载初级电流的一半",
+            .noLoadFlag = "高于满载初级电流",
             .riseFlag = "高于设计依据的 50 K",
         },
 };
@@ -174,8 +177,8 @@ constexpr Words kEnglish{
     .utilisationHigh = "Above 0.4: the windings may not fit; check before winding.",
     .estimates = "Estimates (for judgement; they do not change the design)",
     .estimatesNote =
-        "Flagged, never stopped on: B above 1.60 T at +10 % supply, a no-load current above half "
-        "the full-load primary current I1, a rise above the 50 K of the design basis.",
+        "Flagged, never stopped on: B above 1.75 T at +10 % supply, I0 above I1, a rise above "
+        "50 K, a warm voltage 3 % (amber) or 6 % (red) below its rating.",
     .fluxAtSupply = "B at U1 / at 1.1 × U1",
     .coreLoss = "Core loss, no load",
     .noLoadCurrent = "No-load current I0",
@@ -186,10 +189,13 @@ constexpr Words kEnglish{
     .rise = "Temperature rise",
     .noLoad = "no load",
     .warm = "full load, warm",
-    .fluxFlag = "above 1.60 T",
-    .noLoadFlag = "above 0.5 × I1",
+    .fluxFlag = "above 1.75 T",
+    .noLoadFlag = "above I1",
     .riseFlag = "above 50 K",
-    .noEstimates = "No estimates for this design: the primary's resistance takes the whole supply.",
+    .extrapolatedFlag = "extrapolated above 1.5 T",
+    .deviation = "against rating",
+    .warmLowFlag = "more than 3 % below its rating",
+    .outsideBasis = "Outside the basis of these estimates: ",
     .assumptions = "Basis and assumptions",
     .readable =
         {
@@ -216,7 +222,7 @@ constexpr Words kEnglish{
             .copperAt = "copper at",
             .atNoLoad = "at no load",
             .warm = "at full load, warm",
-            .noLoadFlag = "above half the full-load primary current",
+            .noLoadFlag = "above the full-load primary current",
             .riseFlag = "above the 50 K of the design basis",
         },
 };

@@ -119,7 +119,10 @@ struct Words {
     std::string_view fluxFlag;
     std::string_view noLoadFlag;
     std::string_view riseFlag;
-    std::string_view noEstimates;
+    std::string_view extrapolatedFlag; ///< beside a core loss above the loss curve's points
+    std::string_view deviation;        ///< the heading of the warm voltage against its rating
+    std::string_view warmLowFlag;      ///< beside a warm voltage more than 3 % below its rating
+    std::string_view outsideBasis;     ///< before the reason the estimates cannot be made
     std::string_view assumptions;
 
     ReadableWords readable;

@@ -69,12 +69,17 @@ TEST(DesignReport, StartupDesignHoldsWhatTheWinderNeeds) {
     EXPECT_NE(windingRow(html, "Total").find(">21.4<"), std::string::npos);
     EXPECT_TRUE(windingRow(html, "S2").empty());
     EXPECT_NE(html.find("= <b>0.26</b>"), std::string::npos);
-    // The estimates flag the flux density at +10 % and the no-load current, nothing else.
-    EXPECT_NE(html.find(">1.70 / 1.87 T</td><td class=\"warn\">above 1.60 T<"), std::string::npos);
-    EXPECT_NE(html.find(">0.0391 A</td><td class=\"warn\">above 0.5 × I1<"), std::string::npos);
-    EXPECT_EQ(count(html, "<td class=\"warn\">"), 2U);
-    EXPECT_NE(html.find(">35.0 K<"), std::string::npos);
-    EXPECT_NE(html.find(">29.6 %<"), std::string::npos);
+    // The estimates flag the flux density at +10 %, the no-load current above the full-load
+    // current and the core loss past the loss curve's 1.5 T, nothing else; S1 comes out
+    // 3.8 % below its 9 V when warm, amber.
+    EXPECT_NE(html.find(">1.70 / 1.87 T</td><td class=\"warn\">above 1.75 T<"), std::string::npos);
+    EXPECT_NE(html.find(">0.0294 A</td><td class=\"warn\">above I1<"), std::string::npos);
+    EXPECT_NE(html.find(">0.48 W</td><td class=\"warn\">extrapolated above 1.5 T<"),
+              std::string::npos);
+    EXPECT_EQ(count(html, "<td class=\"warn\">"), 3U);
+    EXPECT_NE(html.find(">25.5 K<"), std::string::npos);
+    EXPECT_NE(html.find(">38.7 %<"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"tight\">-3.8 %</span>"), std::string::npos);
 }
 
 TEST(DesignReport, EveryWindingInUseWithItsCurrentDensityAndRegulation) {
