@@ -22,6 +22,13 @@ if [[ ${1:-} == --design ]]; then
     status=0
     "${command[@]}" --json "$@" >"$out/design.$index" 2>"$out/design.$index.err" </dev/null ||
         status=$?
+    # eidesign-cli never exits 1 without saying why; wine's server, about one start
+    # in a few thousand, does (cmake/toolchains/wine-run.sh): that start is made again.
+    if ((status == 1)) && [[ ! -s "$out/design.$index" && ! -s "$out/design.$index.err" ]]; then
+        status=0
+        "${command[@]}" --json "$@" >"$out/design.$index" 2>"$out/design.$index.err" </dev/null ||
+            status=$?
+    fi
     # 0 designed, 2 stopped: both print the design. 255 makes xargs give up.
     if ((status != 0 && status != 2)); then
         echo "design $index (line $index of designs.txt): exit status $status" >&2
