@@ -3,17 +3,6 @@
 #include "fields/write_tracker.h"
 
 namespace eidesign {
-namespace {
-
-FieldTexts textsOf(const FormFields& fields) {
-    FieldTexts texts;
-    for (Field field : kAllFields)
-        texts[indexOf(field)] = fields.text(field);
-    return texts;
-}
-
-} // namespace
-
 std::vector<Field> CalculateResult::unreached() const {
     std::vector<Field> fields;
     if (completed())
@@ -30,7 +19,7 @@ CalculateResult calculateCommand(CarriedOver& carried, FormFields& fields, Langu
     const bool everything = showing == Showing::Everything;
     CalculateResult result;
     if (everything)
-        result.entered = textsOf(fields);
+        result.entered = readFieldTexts(fields);
     WriteTracker run(fields);
     result.calculation = carried.calculate(run);
     if (everything) {
@@ -44,7 +33,7 @@ CalculateResult calculateCommand(CarriedOver& carried, FormFields& fields, Langu
     result.written = run.writtenFields();
     result.filled = run.filledFields();
     if (everything)
-        result.shown = textsOf(fields);
+        result.shown = readFieldTexts(fields);
     return result;
 }
 

@@ -143,7 +143,7 @@ CycleMeans cycleMeans(double B) {
 }
 
 bool shownAbove(double value, int decimals, double limit) {
-    const std::optional<double> shown = parseNumber(formatFigure(value, decimals));
+    const std::optional<double> shown = shownValue(value, decimals);
     return shown && *shown > limit;
 }
 
@@ -234,6 +234,12 @@ std::string outsideBasisReason(OutsideBasis reason, Language language) {
         return zh ? "温升超过 200 K" : "the temperature rise is above 200 K";
     }
     return {};
+}
+
+std::string outsideBasisSentence(OutsideBasis reason, Language language) {
+    const bool zh = language == Language::Chinese;
+    return (zh ? "超出这些估算的依据：" : "Outside the basis of these estimates: ") +
+           outsideBasisReason(reason, language) + (zh ? "。" : ".");
 }
 
 CheckResult warmDeviationResult(double deviation) {

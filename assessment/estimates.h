@@ -86,8 +86,12 @@ enum class OutsideBasis {
     RiseAboveBasis,       ///< a rise above 200 K
 };
 
-/// The reason, as the sheet and --json give it after "outside the basis of these estimates".
+/// The reason, as --json gives it.
 std::string outsideBasisReason(OutsideBasis reason, Language language);
+
+/// "Outside the basis of these estimates: " and the reason, a sentence for the sheet and the
+/// readable design.
+std::string outsideBasisSentence(OutsideBasis reason, Language language);
 
 /// The estimated behaviour of a completed design.
 struct Estimates {

@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
@@ -176,9 +175,7 @@ int main(int argc, char** argv) {
     }
     eidesign::ui::setUpApplication(app);
     const eidesign::ui::WindowTranslation translation(
-        options->language.isEmpty()
-            ? eidesign::ui::chooseWindowLanguage(QLocale::system().uiLanguages())
-            : options->language);
+        eidesign::ui::windowLanguageOr(options->language));
     eidesign::ui::DocumentWindow window(translation.coreLanguage());
     eidesign::ui::DesignWindow& form = window.form();
 

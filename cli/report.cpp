@@ -121,9 +121,8 @@ void appendOutsideBasis(std::string& out, const Words& words, OutsideBasis reaso
     out += '\n';
     out.append(words.readable.estimates);
     out.append(zh ? "：\n  " : ":\n  ");
-    out.append(words.outsideBasis);
-    out.append(outsideBasisReason(reason, language));
-    out.append(zh ? "。\n" : ".\n");
+    out.append(outsideBasisSentence(reason, language));
+    out += '\n';
 }
 
 } // namespace

@@ -341,8 +341,7 @@ void estimatesSection(Page& page, const DesignReport& report) {
     // Worked out here, where they are shown, not on every Calculate.
     const Expected<Estimates, OutsideBasis> estimated = estimateDesign(report.values);
     if (!estimated) {
-        page.note(std::string(w.outsideBasis) +
-                  outsideBasisReason(estimated.error(), page.language()) + (zh ? "。" : "."));
+        page.note(outsideBasisSentence(estimated.error(), page.language()));
         return;
     }
     const Estimates& e = *estimated;

@@ -80,7 +80,6 @@ constexpr Words kChinese{
     .extrapolatedFlag = "1.5 T 以上外推",
     .deviation = "与额定值之差",
     .warmLowFlag = "比额定值低 3 % 以上",
-    .outsideBasis = "超出这些估算的依据：",
     .assumptions = "依据与假设",
     .readable =
         {
@@ -195,7 +194,6 @@ constexpr Words kEnglish{
     .extrapolatedFlag = "extrapolated above 1.5 T",
     .deviation = "against rating",
     .warmLowFlag = "more than 3 % below its rating",
-    .outsideBasis = "Outside the basis of these estimates: ",
     .assumptions = "Basis and assumptions",
     .readable =
         {

@@ -122,7 +122,6 @@ struct Words {
     std::string_view extrapolatedFlag; ///< beside a core loss above the loss curve's points
     std::string_view deviation;        ///< the heading of the warm voltage against its rating
     std::string_view warmLowFlag;      ///< beside a warm voltage more than 3 % below its rating
-    std::string_view outsideBasis;     ///< before the reason the estimates cannot be made
     std::string_view assumptions;
 
     ReadableWords readable;

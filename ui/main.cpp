@@ -14,7 +14,6 @@
 #include "version.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -80,9 +79,7 @@ int main(int argc, char** argv) {
     }
     eidesign::ui::setUpApplication(app);
     const eidesign::ui::WindowTranslation translation(
-        options->language.isEmpty()
-            ? eidesign::ui::chooseWindowLanguage(QLocale::system().uiLanguages())
-            : options->language);
+        eidesign::ui::windowLanguageOr(options->language));
     eidesign::ui::DocumentWindow window(translation.coreLanguage());
     window.show();
     if (!options->design.isEmpty())

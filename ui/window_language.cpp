@@ -35,6 +35,10 @@ QStringList translatedLanguages() {
     return codes;
 }
 
+QString windowLanguageOr(const QString& asked) {
+    return asked.isEmpty() ? chooseWindowLanguage(QLocale::system().uiLanguages()) : asked;
+}
+
 QString chooseWindowLanguage(const QStringList& uiLanguages) {
     std::vector<std::string> preferred;
     for (const QString& name : uiLanguages)

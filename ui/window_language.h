@@ -21,6 +21,9 @@ QStringList translatedLanguages();
 /// translation; Chinese when none is.
 QString chooseWindowLanguage(const QStringList& uiLanguages);
 
+/// The language asked for (a --lang code), or the user's by chooseWindowLanguage when none is.
+QString windowLanguageOr(const QString& asked);
+
 /// Whether the window can speak `code`: Chinese or a compiled-in translation.
 bool isWindowLanguage(const QString& code);
 
