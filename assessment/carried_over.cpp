@@ -31,6 +31,11 @@ bool sameInput(const std::string& before, const std::string& now) {
     return a && b && *a == *b;
 }
 
+// What a run leaves that the wires it chose depend on besides the design inputs: a given
+// core, its size and stack, and the primary turns. A W1 or a core typed after a run makes
+// its wires another design's.
+constexpr std::array<Field, 4> kRunLeft{Field::chkCore, Field::TxtEI, Field::txtH, Field::txtW1};
+
 } // namespace
 
 bool isCarriedField(Field field) {
@@ -49,9 +54,30 @@ Calculation CarriedOver::calculate(FormFields& fields) {
     auto inputs = std::make_shared<InputTexts>();
     for (std::size_t i = 0; i < kDesignInputs.size(); ++i)
         (*inputs)[i] = fields.text(kDesignInputs[i]);
+    std::array<std::string, kRunLeft.size()> found;
+    for (std::size_t i = 0; i < kRunLeft.size(); ++i)
+        found[i] = fields.text(kRunLeft[i]);
+    // The size and stack are the user's only while the core is given.
+    const bool coreGiven = found[0] == "1";
 
     WriteTracker run(fields);
     Calculation calculation = eidesign::calculate(run);
+    for (std::size_t i = 0; i < kRunLeft.size(); ++i)
+        (*inputs)[kDesignInputs.size() + i] = fields.text(kRunLeft[i]);
+    const auto changedSince = [&](const InputTexts& then, Field field) {
+        for (std::size_t j = 0; j < kDesignInputs.size(); ++j) {
+            if (!sameInput(then[j], (*inputs)[j]))
+                return true;
+        }
+        for (std::size_t j = 0; j < kRunLeft.size(); ++j) {
+            const Field left = kRunLeft[j];
+            if (left == field || (!coreGiven && (left == Field::TxtEI || left == Field::txtH)))
+                continue;
+            if (!sameInput(then[kDesignInputs.size() + j], found[j]))
+                return true;
+        }
+        return false;
+    };
 
     // A given primary turns count or diameter is written back as read; a
     // secondary's strand count is read exactly when its diameter is given.
@@ -77,12 +103,8 @@ Calculation CarriedOver::calculate(FormFields& fields) {
                 written.reset();
                 continue;
             }
-            for (std::size_t j = 0; j < kDesignInputs.size(); ++j) {
-                if (!sameInput((*written->inputs)[j], (*inputs)[j])) {
-                    calculation.carriedOver.push_back({field, before[i]});
-                    break;
-                }
-            }
+            if (changedSince(*written->inputs, field))
+                calculation.carriedOver.push_back({field, before[i]});
         } else if (run.written(field)) {
             written = Written{fields.text(field), inputs};
         }

@@ -57,7 +57,9 @@ public:
     void reset();
 
 private:
-    using InputTexts = std::array<std::string, kDesignInputs.size()>;
+    // The design inputs as the run found them, then the core and the primary turns as
+    // it left them (kRunLeft): the wires were sized for those turns on that core.
+    using InputTexts = std::array<std::string, kDesignInputs.size() + 4>;
     struct Written {
         std::string text;                         ///< as the run wrote it
         std::shared_ptr<const InputTexts> inputs; ///< of the run that worked the value out

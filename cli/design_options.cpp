@@ -49,6 +49,13 @@ std::string checkWire(const std::string& value) {
     return {};
 }
 
+std::string checkCore(const std::string& value) {
+    if (!splitAt(value, 'x').found)
+        return "expected SIZExSTACK, the lamination size and the stack height in mm, for "
+               "example 66x32";
+    return {};
+}
+
 std::string checkField(const std::string& value) {
     const Split field = splitAt(value, '=');
     if (!field.found)
@@ -73,6 +80,12 @@ void applyDesignOptions(const DesignOptions& options, InMemoryFields& fields) {
         fields.setText(Field::txtd00, *options.maxWire);
     if (options.primaryTurns)
         fields.setText(Field::txtW1, *options.primaryTurns);
+    if (options.core) {
+        const Split core = splitAt(*options.core, 'x');
+        fields.setText(Field::chkCore, "1");
+        fields.setText(Field::TxtEI, core.head);
+        fields.setText(Field::txtH, core.tail);
+    }
     for (const std::string& wire : options.wires) {
         const Split winding = splitAt(wire, '=');
         const auto k = static_cast<std::size_t>(windingByName(winding.head));

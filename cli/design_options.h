@@ -23,6 +23,7 @@ struct DesignOptions {
     std::optional<std::string> regulation;   ///< --regulation PCT
     std::optional<std::string> maxWire;      ///< --max-wire MM
     std::optional<std::string> primaryTurns; ///< --primary-turns N
+    std::optional<std::string> core;         ///< --core SIZExSTACK: a given core
     std::vector<std::string> wires;          ///< --wire W=D[xN]
     std::vector<std::string> fields;         ///< --field NAME=TEXT
 };
@@ -31,6 +32,8 @@ struct DesignOptions {
 std::string checkSecondary(const std::string& value);
 /// Why a --wire value is malformed; empty if it is well formed.
 std::string checkWire(const std::string& value);
+/// Why a --core value is malformed; empty if it is well formed.
+std::string checkCore(const std::string& value);
 /// Why a --field value is malformed; empty if it is well formed.
 std::string checkField(const std::string& value);
 

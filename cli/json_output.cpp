@@ -165,10 +165,12 @@ void writeEstimates(JsonWriter& writer, const DesignValues& values, const Estima
     writer.endObject();
 }
 
-void writeChecks(JsonWriter& writer, const Assessment& assessment) {
+} // namespace
+
+void writeChecks(JsonWriter& writer, const std::vector<Check>& checks) {
     writer.key("checks");
     writer.startArray();
-    for (const Check& check : assessment.checks) {
+    for (const Check& check : checks) {
         writer.startObject();
         writer.key("name");
         writer.string(checkName(check.kind));
@@ -181,9 +183,72 @@ void writeChecks(JsonWriter& writer, const Assessment& assessment) {
     writer.endArray();
 }
 
+void writeCapacity(JsonWriter& writer, const Capacity& capacity) {
+    writer.key("capacity");
+    writer.startObject();
+    writeNumber(writer, "factor", capacity.factor);
+    writeNumber(writer, "P2", capacity.P2);
+    writer.key("limitedBy");
+    writer.string(capacityLimitName(capacity.limitedBy));
+    writer.endObject();
+}
+
+namespace {
+
+void writeChanges(JsonWriter& writer, const std::vector<FieldChange>& changes) {
+    writer.key("changes");
+    writer.startObject();
+    for (const FieldChange& change : changes) {
+        writer.key(controlName(change.field));
+        writer.string(change.text);
+    }
+    writer.endObject();
+}
+
+std::string_view fixOutcomeName(FixOutcome outcome) {
+    switch (outcome) {
+    case FixOutcome::Applied:
+        return "applied";
+    case FixOutcome::AlreadyPasses:
+        return "alreadyPasses";
+    case FixOutcome::NothingPasses:
+        return "nothingPasses";
+    case FixOutcome::NotCompleted:
+        return "notCompleted";
+    }
+    return {};
+}
+
 } // namespace
 
-void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment) {
+void writeFix(JsonWriter& writer, const FixResult& fix) {
+    writer.key("fix");
+    writer.startObject();
+    writer.key("outcome");
+    writer.string(fixOutcomeName(fix.outcome));
+    if (fix.applied)
+        writeChanges(writer, fix.applied->changes);
+    writer.endObject();
+}
+
+void writeRemedies(JsonWriter& writer, const std::vector<Remedy>& remedies) {
+    writer.key("remedies");
+    writer.startArray();
+    for (const Remedy& remedy : remedies) {
+        writer.startObject();
+        writeChanges(writer, remedy.changes);
+        writer.key("passes");
+        writer.boolean(remedy.passes);
+        writeChecks(writer, remedy.checks);
+        writeNumber(writer, "rise", remedy.rise);
+        writeNumber(writer, "weight", remedy.weight);
+        writer.endObject();
+    }
+    writer.endArray();
+}
+
+void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment,
+                 const FieldTexts& shown) {
     writer.key("values");
     writer.startObject();
     writeNumber(writer, "P2", values.P2);
@@ -205,7 +270,7 @@ void writeValues(JsonWriter& writer, const DesignValues& values, const Assessmen
     writeCore(writer, values.core);
     writeWindings(writer, values, assessment);
     if (assessment) {
-        writeChecks(writer, *assessment);
+        writeChecks(writer, assessment->checks);
         // The estimates are worked out only where they are shown, not on every Calculate.
         const Expected<Estimates, OutsideBasis> estimates = estimateDesign(values);
         if (estimates) {
@@ -218,6 +283,8 @@ void writeValues(JsonWriter& writer, const DesignValues& values, const Assessmen
             writer.string(outsideBasisReason(estimates.error(), Language::English));
             writer.endObject();
         }
+        writeCapacity(writer, designCapacity(shown, values));
+        writeRemedies(writer, proveRemedies(shown, values, *assessment));
     }
     writer.endObject();
 }

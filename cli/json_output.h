@@ -5,7 +5,10 @@
 // the run's working values.
 
 #include "assessment/calculate.h"
+#include "assessment/capacity.h"
 #include "assessment/checks.h"
+#include "assessment/fix_command.h"
+#include "assessment/remedies.h"
 #include "design/design_values.h"
 #include "json/json_writer.h"
 
@@ -20,8 +23,22 @@ void writeRun(JsonWriter& writer, bool completed, std::string_view reason,
               const std::vector<CarriedValue>* carried = nullptr);
 
 /// Writes the key "values" and an object of the run's working values, with the flux density
-/// as wound, the slot fills, each winding's layers, wire and copper mass, and the checks and
-/// estimates of a completed design.
-void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment);
+/// as wound, the slot fills, each winding's layers, wire and copper mass, and the checks,
+/// estimates, capacity and proven remedies of a completed design whose run left `shown`.
+void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment,
+                 const FieldTexts& shown);
+
+/// Writes the key "checks" and the checks as an array of {name, value, limit, result}.
+void writeChecks(JsonWriter& writer, const std::vector<Check>& checks);
+
+/// Writes the key "capacity": {"factor", "P2", "limitedBy"}.
+void writeCapacity(JsonWriter& writer, const Capacity& capacity);
+
+/// Writes the key "fix": {"outcome": "applied" | "alreadyPasses" | "nothingPasses" |
+/// "notCompleted", and with "applied" the "changes" made}.
+void writeFix(JsonWriter& writer, const FixResult& fix);
+
+/// Writes the key "remedies": each {"changes", "passes", "checks", "rise", "weight"}.
+void writeRemedies(JsonWriter& writer, const std::vector<Remedy>& remedies);
 
 } // namespace eidesign::cli

@@ -3,6 +3,7 @@
 // --batch it answers JSON Lines sessions on stdin, one line out per line in.
 
 #include "assessment/calculate_command.h"
+#include "assessment/fix_command.h"
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/json_output.h"
@@ -52,11 +53,14 @@ constexpr int kExitStopped = 2;
 // could not be read.
 constexpr int kExitFileFailed = 1;
 constexpr int kExitUsage = 64;
+// --fix found no remedy that passes every check; the design is printed as it was.
+constexpr int kExitNotFixable = 3;
 
 constexpr std::string_view kUsage =
     "usage: eidesign-cli [--design FILE.eid] [--primary V] [--secondary V:A]...\n"
-    "                    [--regulation PCT] [--max-wire MM] [--primary-turns N]\n"
+    "                    [--regulation PCT] [--max-wire MM] [--primary-turns N] [--core SxH]\n"
     "                    [--wire W=D[xN]]... [--answer TEXT] [--field NAME=TEXT]... [--json]\n"
+    "                    [--fix]\n"
     "                    [--report FILE.html] [--save FILE.eid [--name TEXT]] [--lang en|zh]\n"
     "       eidesign-cli --batch [--lang en|zh] < sessions.jsonl\n"
     "Try 'eidesign-cli --help' for more.\n";
@@ -205,7 +209,7 @@ bool saveDesign(const std::string& path, const InMemoryFields& fields, std::stri
 }
 
 int designOnce(const DesignOptions& options, const std::optional<std::string>& answer, bool json,
-               const DesignFiles& files, Language language) {
+               bool fix, const DesignFiles& files, Language language) {
     InMemoryFields fields;
     std::string name;
     if (files.design && !startFromDesign(*files.design, fields, name, language))
@@ -232,9 +236,13 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         return line;
     });
 
-    // One run, with nothing before it to carry over.
+    // One run, with nothing before it to carry over; with --fix, the run after the fix.
     CarriedOver carried;
-    const CalculateResult result = calculateCommand(carried, fields, language);
+    std::optional<FixResult> fixed;
+    if (fix)
+        fixed = fixCommand(carried, fields, language);
+    const CalculateResult result =
+        fixed ? std::move(fixed->result) : calculateCommand(carried, fields, language);
     const Calculation& calculation = result.calculation;
     const RunOutcome& outcome = calculation.outcome;
     const Assessment* assessment = calculation.assessment ? &*calculation.assessment : nullptr;
@@ -253,7 +261,9 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writer.startArray();
         writeRun(writer, outcome.completed(), reason);
         writer.endArray();
-        writeValues(writer, outcome.values, assessment);
+        writeValues(writer, outcome.values, assessment, fields.texts());
+        if (fixed)
+            writeFix(writer, *fixed);
         writer.endObject();
         std::string scratch;
         writeOut(jsonWithoutRawControls(writer.text(), scratch));
@@ -262,6 +272,8 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         // Field texts from a design file reach the terminal here.
         writeOut(visibleControls(formatReport(fields, result, language)));
     }
+    if (fixed && fixed->outcome != FixOutcome::NotCompleted)
+        std::cerr << "eidesign-cli: " << describe(*fixed, language) << '\n';
     if (outcome.stop) {
         std::cerr << stoppedPrefix(language) << reason << '\n';
         if (files.report)
@@ -281,7 +293,9 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
     }
     if (files.save)
         written = saveDesign(*files.save, fields, name, language) && written;
-    return written ? 0 : kExitFileFailed;
+    if (!written)
+        return kExitFileFailed;
+    return fixed && fixed->outcome == FixOutcome::NothingPasses ? kExitNotFixable : 0;
 }
 
 } // namespace
@@ -299,12 +313,14 @@ int main(int argc, char** argv) {
                          "Show the version and exit");
     app.footer("Values go into the window's fields as typed; the run reports any that is not a "
                "number.\nExit status: 0 designed, 1 a design file could not be read or a file "
-               "could not be\nwritten, 2 the run stopped (reason on stderr), 64 bad options; with "
-               "--batch, 0\nwhen every line was good and 1 otherwise.");
+               "could not be\nwritten, 2 the run stopped (reason on stderr), 3 --fix found no remedy "
+               "that passes\nevery check, 64 bad options; with --batch, 0 when every line was "
+               "good and 1\notherwise.");
 
     DesignOptions options;
     std::optional<std::string> answer;
     bool json = false;
+    bool fix = false;
     bool batch = false;
     std::optional<std::string> lang;
 
@@ -333,6 +349,11 @@ int main(int argc, char** argv) {
     design.push_back(app.add_option("--primary-turns", options.primaryTurns,
                                     "Primary turns, 0 to compute them (txtW1)")
                          ->type_name("N"));
+    design.push_back(app.add_option("--core", options.core,
+                                    "A given core instead of one chosen by the output power: "
+                                    "size x stack in mm, for example 66x32 (chkCore, TxtEI, txtH)")
+                         ->type_name("SIZExSTACK")
+                         ->check(shapeCheck(checkCore)));
     design.push_back(
         app.add_option(
                "--wire", options.wires,
@@ -353,6 +374,9 @@ int main(int argc, char** argv) {
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
             ->check(shapeCheck(checkField)));
     design.push_back(app.add_flag("--json", json, "Print the design as one JSON object"));
+    design.push_back(app.add_flag("--fix", fix,
+                                  "Apply the best proven remedy that passes every check, and "
+                                  "calculate again"));
     design.push_back(app.add_option("--report", files.report,
                                     "Also write the design report, one printable HTML page")
                          ->type_name("FILE.html"));
@@ -394,5 +418,5 @@ int main(int argc, char** argv) {
         std::ios::sync_with_stdio(false);
         return runBatch(std::cin, stdout, language);
     }
-    return designOnce(options, answer, json, files, language);
+    return designOnce(options, answer, json, fix, files, language);
 }

@@ -158,7 +158,12 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
         out += '\n';
     };
     line(labels.outputPower, shown(Field::txtP2), "W");
-    if (written(Field::TxtEI))
+    if (fields.view(Field::chkCore) == "1")
+        line(labels.core,
+             "EI-" + fields.view(Field::TxtEI) + std::string(labels.times) +
+                 fields.view(Field::txtH) + " mm" + std::string(labels.givenCore),
+             {});
+    else if (written(Field::TxtEI))
         line(labels.core,
              "EI-" + fields.view(Field::TxtEI) + std::string(labels.times) + shown(Field::txtH),
              "mm");

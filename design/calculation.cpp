@@ -63,7 +63,12 @@ StepOutcome run(FormFields& fields, DesignValues& values) {
     else
         return read.error();
     values.E5 = E5;
-    const Expected<CoreChoice, RunStop> selection = selectCore(E5, values.P2, fields);
+    const Expected<bool, RunStop> given = readGivenCore(fields);
+    if (!given)
+        return given.error();
+    values.givenCore = *given;
+    const Expected<CoreChoice, RunStop> selection =
+        values.givenCore ? takeGivenCore(values.P2, fields) : selectCore(E5, values.P2, fields);
     if (!selection)
         return selection.error();
     const CoreChoice& choice = *selection;
@@ -78,8 +83,11 @@ StepOutcome run(FormFields& fields, DesignValues& values) {
     if (!EI)
         return RunStop{StopReason::NotANumber, Field::TxtEI, 0, shownSize};
     values.EI = *EI;
-    if (auto step = writeNumber(fields, Field::txtH, values.H); !step)
-        return step;
+    // A given stack stays as the user typed it.
+    if (!values.givenCore) {
+        if (auto step = writeNumber(fields, Field::txtH, values.H); !step)
+            return step;
+    }
 
     if (auto step = computeCoreAndTurns(input, values, fields); !step)
         return step;
@@ -102,12 +110,17 @@ RunOutcome runCalculation(FormFields& fields) {
 
 void clearFields(FormFields& fields) {
     // The order in which the window has always reset them (txtd90 before txtd80).
+    // A given core is an input, not a result: Clear keeps it.
+    const bool givenCore = fields.text(Field::chkCore) == "1";
     static constexpr Field kCleared[] = {
         Field::txtd10, Field::txtd20, Field::txtd30, Field::txtd40, Field::txtd50, Field::txtd60,
         Field::txtd90, Field::txtd80, Field::txtJ2,  Field::TxtEI,  Field::txtH,   Field::txtW1,
     };
-    for (Field field : kCleared)
+    for (Field field : kCleared) {
+        if (givenCore && (field == Field::TxtEI || field == Field::txtH))
+            continue;
         fields.setText(field, "0");
+    }
 }
 
 } // namespace eidesign

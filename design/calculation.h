@@ -9,7 +9,10 @@
 //
 //   1. output power P2 = U2 x I2 + ... + U8 x I8            -> txtP2
 //   2. core selection by P2 and regulation (selectCore)      -> TxtEI, txtH
-//   3. the core size read back from TxtEI, H written again   -> txtH
+//      or, with chkCore ticked, the core the user gives in
+//      TxtEI and txtH (takeGivenCore): no question, no end
+//      at 500 W, and its rated power taken as P2
+//   3. the core size read back from TxtEI, H written again   -> txtH (selected cores)
 //   4. core weight, primary and uncorrected secondary turns
 //      (computeCoreAndTurns), and the flux density the core
 //      runs at with the primary turns used                   -> txtG11, TextN1, txtW1, txtB
@@ -43,7 +46,8 @@ namespace eidesign {
 /// The method's run over the fields; front ends call calculate() (assessment/calculate.h).
 RunOutcome runCalculation(FormFields& fields);
 
-/// The Clear command: "0" into the diameters, txtJ2, TxtEI, txtH and txtW1, in that order.
+/// The Clear command: "0" into the diameters, txtJ2, TxtEI, txtH and txtW1, in that order;
+/// a given core's TxtEI and txtH are inputs and stay.
 void clearFields(FormFields& fields);
 
 } // namespace eidesign

@@ -6,6 +6,8 @@
 #include "tables/selection_tables.h"
 #include "text/number_text.h"
 
+#include <algorithm>
+
 namespace eidesign {
 
 std::array<CoreOption, 2> questionOptions() {
@@ -16,6 +18,34 @@ std::array<CoreOption, 2> questionOptions() {
         options[i] = {choice.EI, choice.H, coreWeight(lookupCoreData(choice.EI), choice.H)};
     }
     return options;
+}
+
+Expected<bool, RunStop> readGivenCore(const FormFields& fields) {
+    const std::string text = fields.text(Field::chkCore);
+    if (text == "0")
+        return false;
+    if (text == "1")
+        return true;
+    return RunStop{StopReason::NotATick, Field::chkCore, 0, text};
+}
+
+Expected<CoreChoice, RunStop> takeGivenCore(double P2, const FormFields& fields) {
+    const std::string sizeText = fields.text(Field::TxtEI);
+    const std::optional<double> EI = parseNumber(sizeText);
+    if (!EI || std::find(kGivenCoreSizes.begin(), kGivenCoreSizes.end(), *EI) ==
+                   kGivenCoreSizes.end())
+        return RunStop{StopReason::NotAGivenCoreSize, Field::TxtEI, 0, sizeText};
+    const std::string stackText = fields.text(Field::txtH);
+    const std::optional<double> H = parseNumber(stackText);
+    if (!H || !(*H > 0))
+        return RunStop{StopReason::StackNotPositive, Field::txtH, 0, stackText};
+    // A stack far longer than the tongue is wide leaves a long, thin centre limb
+    // that no bobbin of the tables fits; 3 x the tongue is past every stack the
+    // tables give (EI 48 x 40, the longest, is 2.5 x its 16 mm tongue).
+    const double limit = 3 * lookupCoreData(*EI).tongue;
+    if (*H > limit)
+        return RunStop{StopReason::StackTooHigh, Field::txtH, 0, stackText, limit};
+    return CoreChoice{*EI, *H, P2, std::nullopt};
 }
 
 Expected<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields) {

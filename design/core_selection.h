@@ -31,6 +31,15 @@ struct CoreOption {
 /// any other number the second.
 std::array<CoreOption, 2> questionOptions();
 
+/// Whether chkCore is ticked ("1"); a text other than "0" and "1" stops the run there.
+Expected<bool, RunStop> readGivenCore(const FormFields& fields);
+
+/// The core the user gives in TxtEI and txtH, for output power P2 (W): one of the sizes the
+/// tables make, a positive stack of at most 3 x the tongue. Its rated power is P2 itself,
+/// so that S1's share of the window is its power over the total like every other
+/// secondary's. Writes nothing.
+Expected<CoreChoice, RunStop> takeGivenCore(double P2, const FormFields& fields);
+
 /// Chooses the core for regulation E5 (%) and output power P2 (W), asks the question
 /// where the row offers two cores, and writes TxtEI, txtH and, for some rows, txtB.
 Expected<CoreChoice, RunStop> selectCore(double E5, double P2, FormFields& fields);

@@ -35,6 +35,7 @@ struct DesignValues {
     double P2 = 0;                           ///< output power, W
     PerWinding loadU{};                      ///< every secondary's voltage as read, V (S1 to S7)
     PerWinding loadI{};                      ///< and its current, A
+    bool givenCore = false;                  ///< the core was given (chkCore), not selected
     double EI = 0;                           ///< core size as read back from TxtEI
     double H = 0;                            ///< stack height, mm
     double Pmax = 0;                         ///< rated power of the selection row, W

@@ -67,7 +67,8 @@ namespace eidesign {
     X(txtRO, "")                                                                                   \
     X(TextK1, "")                                                                                  \
     X(TextK2, "\x7f")                                                                              \
-    X(txtU21, "")
+    X(txtU21, "")                                                                                  \
+    X(chkCore, "0")
 
 /// A field of the design window; each enumerator is spelled as its control name.
 enum class Field : unsigned char {
@@ -110,5 +111,13 @@ constexpr std::string_view startupText(Field field) {
 
 /// The field with this control name (exact spelling), if there is one.
 std::optional<Field> fieldByName(std::string_view name);
+
+/// Whether a record of the fields (--json, --batch, a design file) carries this field with
+/// this text. A field added after records were first kept, such as chkCore, is left out
+/// while it holds its start-up text: a reader takes the start-up text for a field it
+/// lacks, and every design that does not use it is recorded byte for byte as before.
+constexpr bool isRecorded(Field field, std::string_view text) {
+    return field != Field::chkCore || text != startupText(field);
+}
 
 } // namespace eidesign

@@ -76,6 +76,8 @@ std::string describeField(Field field, Language language) {
         return zh ? "P1 的电流密度" : "the current density of P1";
     case Field::txtJ2:
         return zh ? "S1 的电流密度" : "the current density of S1";
+    case Field::chkCore:
+        return zh ? "“铁心已知”" : "the tick box \"Given core\"";
     default:
         return std::string(controlName(field));
     }
@@ -162,6 +164,24 @@ std::string describe(const RunStop& stop, Language language) {
                   : "The resistive drop in the primary reaches the supply voltage (" + value +
                         " V left), so the secondary turns cannot be corrected; fewer primary "
                         "turns or a thicker primary wire help.";
+    case StopReason::NotATick:
+        return zh ? field + "只能是 0 或 1：" + quoted(stop.text, language) + "。"
+                  : capitalized(field) + " must be 0 or 1: " + quoted(stop.text, language) + ".";
+    case StopReason::NotAGivenCoreSize:
+        return zh ? "已知铁心的尺寸 " + quoted(stop.text, language) +
+                        " 不是 28、35、41、48、57、66、76.2、85.8、96、105、114、133.2 之一。"
+                  : "The given core size " + quoted(stop.text, language) +
+                        " is not one of 28, 35, 41, 48, 57, 66, 76.2, 85.8, 96, 105, 114 and "
+                        "133.2.";
+    case StopReason::StackNotPositive:
+        return zh ? "已知铁心的叠厚必须是正数：" + quoted(stop.text, language) + "。"
+                  : "The stack height of the given core must be a positive number of mm: " +
+                        quoted(stop.text, language) + ".";
+    case StopReason::StackTooHigh:
+        return zh ? "已知铁心的叠厚 " + quoted(stop.text, language) + " 毫米超过舌宽的 3 倍（" +
+                        value + " 毫米）。"
+                  : "The stack height of " + quoted(stop.text, language) +
+                        " mm is above 3 times the tongue of this core (" + value + " mm).";
     case StopReason::OutOfRange:
         return zh ? field + "的结果太大，无法计算；请检查输入。"
                   : "The result for " + field +

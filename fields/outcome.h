@@ -27,6 +27,10 @@ enum class StopReason {
     ZeroDiameter,             ///< a chosen wire of diameter 0: no resistance
     PrimaryDropReachesSupply, ///< U1 - I1 x R1 <= 0: no positive voltage left for the turns
     OutOfRange,               ///< a result too large to calculate with
+    NotATick,                 ///< a tick box holds neither "0" nor "1"
+    NotAGivenCoreSize,        ///< a given core's size is not one of the sizes the tables make
+    StackNotPositive,         ///< a given core's stack height is not a positive number
+    StackTooHigh,             ///< a given core's stack is above 3 x its tongue (value: the limit)
 };
 
 /// Where and why a run stopped.

@@ -497,22 +497,33 @@ DesignFileRead readDesignFile(const std::filesystem::path& path) {
     return parseDesignFile(bytes);
 }
 
+std::int64_t designFileVersion(const FieldTexts& fields) {
+    if (isRecorded(Field::chkCore, fields[indexOf(Field::chkCore)]))
+        return kDesignFileVersion;
+    return kDesignFileFirstVersion;
+}
+
 std::string designFileText(const DesignFile& design) {
     std::string out;
     out.reserve(2048);
     out += "{\n  \"format\": ";
     appendJsonString(out, kDesignFileFormat);
     out += ",\n  \"version\": ";
-    out += std::to_string(kDesignFileVersion);
-    out += ",\n  \"fields\": {\n";
-    for (std::size_t i = 0; i < kAllFields.size(); ++i) {
+    out += std::to_string(designFileVersion(design.fields));
+    out += ",\n  \"fields\": {";
+    const char* separator = "\n";
+    for (Field field : kAllFields) {
+        const std::string& text = design.fields[indexOf(field)];
+        if (!isRecorded(field, text))
+            continue;
+        out += separator;
         out += "    ";
-        appendJsonString(out, controlName(kAllFields[i]));
+        appendJsonString(out, controlName(field));
         out += ": ";
-        appendJsonString(out, design.fields[indexOf(kAllFields[i])]);
-        out += i + 1 < kAllFields.size() ? ",\n" : "\n";
+        appendJsonString(out, text);
+        separator = ",\n";
     }
-    out += "  },\n  \"name\": ";
+    out += "\n  },\n  \"name\": ";
     appendJsonString(out, design.name);
     out += ",\n  \"saved\": ";
     appendJsonString(out, design.saved);

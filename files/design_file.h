@@ -38,8 +38,11 @@ namespace eidesign {
 
 /// The value of "format" that marks a design file.
 inline constexpr std::string_view kDesignFileFormat = "eidesign";
-/// The highest "version" this program reads, and the one it writes.
-inline constexpr std::int64_t kDesignFileVersion = 1;
+/// The highest "version" this program reads.
+inline constexpr std::int64_t kDesignFileVersion = 2;
+/// The version of a design that uses nothing a version 1 reader lacks: it is written as
+/// such, so that every older program still opens it.
+inline constexpr std::int64_t kDesignFileFirstVersion = 1;
 /// The largest design file read: a full one is about 2 kB, so 1 MB (2^20 bytes) is no design.
 inline constexpr std::uintmax_t kDesignFileMaxBytes = 1024 * 1024;
 /// The deepest nesting of objects and arrays read: a design nests two deep,
@@ -61,6 +64,10 @@ struct DesignFile {
     std::string name;                        ///< free text naming the design; may be empty
     std::string saved;                       ///< when it was saved, UTC, as written in the file
 };
+
+/// The version a design is written as: 2 for a given core (chkCore "1"), which a
+/// version 1 reader would silently design on a core of its own choosing, else 1.
+std::int64_t designFileVersion(const FieldTexts& fields);
 
 /// Why a design file cannot be taken.
 enum class DesignFileError {

@@ -121,8 +121,12 @@ void writeFieldTexts(Impl& impl, const TextOf& textOf) {
                  kJsonEscapedBytesPerByte * std::string_view(textOf(kAllFields[i])).size();
     char* const begin = impl.stream.Push(bound);
     char* out = begin;
+    bool first = true;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        *out++ = i == 0 ? '{' : ',';
+        if (!isRecorded(kAllFields[i], textOf(kAllFields[i])))
+            continue;
+        *out++ = first ? '{' : ',';
+        first = false;
         std::memcpy(out, kMemberPrefixes[i].data(), kMemberPrefixes[i].size());
         out += kMemberPrefixes[i].size();
         out = detail::escapeJson<JsonEscaping::Required>(out, textOf(kAllFields[i]));

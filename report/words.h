@@ -18,6 +18,7 @@ struct ReadableWords {
     std::string_view outputPower;
     std::string_view core;
     std::string_view times; ///< between the core size and the stack height
+    std::string_view givenCore; ///< after a given core's size, in brackets
     std::string_view fluxDensity;
     std::string_view regulation;
     std::string_view regulationBasis;

@@ -83,4 +83,28 @@ std::optional<SelectionMatch> findSelectionRow(double E5, double P2) {
     return std::nullopt;
 }
 
+TableStacks tableStacks(double EI) {
+    TableStacks stacks;
+    const auto add = [&stacks](double H) {
+        const auto end = stacks.H.begin() + static_cast<std::ptrdiff_t>(stacks.count);
+        if (std::find(stacks.H.begin(), end, H) != end || stacks.count == stacks.H.size())
+            return;
+        stacks.H[stacks.count++] = H;
+    };
+    for (RegulationClass table : {RegulationClass::Percent10, RegulationClass::Percent15,
+                                  RegulationClass::Percent20, RegulationClass::Percent25,
+                                  RegulationClass::Percent30}) {
+        for (const SelectionRow& row : selectionTable(table)) {
+            if (row.EI == EI)
+                add(row.H);
+        }
+    }
+    for (const QuestionChoice& choice : {kQuestionChoice48, kQuestionChoice57}) {
+        if (choice.EI == EI)
+            add(choice.H);
+    }
+    std::sort(stacks.H.begin(), stacks.H.begin() + static_cast<std::ptrdiff_t>(stacks.count));
+    return stacks;
+}
+
 } // namespace eidesign

@@ -181,4 +181,24 @@ struct SelectionMatch {
 /// The first row with P2 <= bound along the chain from E5's table, or nothing above 500 W.
 std::optional<SelectionMatch> findSelectionRow(double E5, double P2);
 
+/// The lamination sizes the selection tables make, in rising order: the sizes a given core
+/// may have. The core tables also hold EI 54 and EI 60, which no row chooses and no stack
+/// height of the tables fits.
+inline constexpr std::array<double, 12> kGivenCoreSizes{28,   35, 41,  48,  57,  66,
+                                                        76.2, 85.8, 96, 105, 114, 133.2};
+
+/// The most stack heights any one size has in the tables.
+inline constexpr std::size_t kMostStacksPerSize = 8;
+
+/// The stack heights the tables give size EI, mm, in rising order, each once; the question
+/// row's two cores count as rows.
+struct TableStacks {
+    std::array<double, kMostStacksPerSize> H{};
+    std::size_t count = 0;
+    std::span<const double> heights() const { return {H.data(), count}; }
+};
+
+/// The stack heights of the selection tables for lamination size EI.
+TableStacks tableStacks(double EI);
+
 } // namespace eidesign

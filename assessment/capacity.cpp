@@ -1,0 +1,122 @@
+#include "assessment/capacity.h"
+
+#include "assessment/trial_run.h"
+#include "fields/windings.h"
+#include "text/number_text.h"
+
+#include <map>
+
+namespace eidesign {
+namespace {
+
+// The first check that fails, in the order the window lists them; the rise when none
+// does (a run that stops or leaves the estimates' basis is past any rise of the basis).
+std::optional<CapacityLimit> failure(const TrialRun& trial) {
+    if (!trial.assessment)
+        return CapacityLimit::Rise;
+    for (const Check& check : trial.assessment->checks) {
+        if (check.result != CheckResult::Fail)
+            continue;
+        switch (check.kind) {
+        case CheckKind::PrimaryFill:
+            return CapacityLimit::K1;
+        case CheckKind::SecondaryFill:
+            return CapacityLimit::K2;
+        case CheckKind::FluxDensity:
+            return CapacityLimit::B;
+        case CheckKind::Regulation:
+            return CapacityLimit::U21;
+        }
+    }
+    const std::optional<double> rise = trial.rise();
+    if (!rise || *rise > kRiseLimit)
+        return CapacityLimit::Rise;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string_view capacityLimitName(CapacityLimit limit) {
+    switch (limit) {
+    case CapacityLimit::K1:
+        return "K1";
+    case CapacityLimit::K2:
+        return "K2";
+    case CapacityLimit::B:
+        return "B";
+    case CapacityLimit::U21:
+        return "U21";
+    case CapacityLimit::Rise:
+        return "rise";
+    }
+    return {};
+}
+
+Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
+    // The core as the run had it, given; the turns as the run left them; every wire
+    // chosen anew.
+    std::vector<FieldChange> fixed{{Field::chkCore, "1"},
+                                   {Field::TxtEI, formatNumber(values.EI)},
+                                   {Field::txtH, shown[indexOf(Field::txtH)]},
+                                   {Field::txtW1, shown[indexOf(Field::txtW1)]}};
+    for (int k = kPrimary; k <= kLastSecondary; ++k)
+        fixed.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+    const std::size_t firstCurrent = fixed.size();
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k)
+        fixed.push_back({kCurrentFields[static_cast<std::size_t>(k)], {}});
+
+    std::map<int, std::optional<CapacityLimit>> tried;
+    const auto failsAt = [&](int hundredths) -> std::optional<CapacityLimit> {
+        if (const auto known = tried.find(hundredths); known != tried.end())
+            return known->second;
+        std::vector<FieldChange> changes = fixed;
+        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+            const double I = values.loadI[static_cast<std::size_t>(k)] * hundredths / 100;
+            changes[firstCurrent + static_cast<std::size_t>(k - kFirstSecondary)].text =
+                formatNumber(I);
+        }
+        TrialRun trial = trialRun(shown, changes, std::nullopt);
+        if (trial.assessment)
+            trial.estimates = estimateDesign(trial.outcome.values);
+        return tried[hundredths] = failure(trial);
+    };
+
+    int lo = 0;   // the largest factor known to hold, in hundredths (0: none)
+    int hi = 100; // the smallest known not to
+    if (!failsAt(100)) {
+        lo = 100;
+        hi = 200;
+        while (hi <= kCapacityMostHundredths && !failsAt(hi)) {
+            lo = hi;
+            hi *= 2;
+        }
+        if (hi > kCapacityMostHundredths) {
+            hi = kCapacityMostHundredths + 1;
+            if (!failsAt(kCapacityMostHundredths))
+                return {kCapacityMostHundredths / 100.0, values.P2 * kCapacityMostHundredths / 100,
+                        CapacityLimit::Rise};
+        }
+    } else {
+        for (int down = 50; down >= 1; down /= 2) {
+            if (!failsAt(down)) {
+                lo = down;
+                break;
+            }
+            hi = down;
+        }
+    }
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (failsAt(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    Capacity capacity;
+    capacity.factor = lo / 100.0;
+    capacity.P2 = values.P2 * lo / 100;
+    capacity.limitedBy = failsAt(hi).value_or(CapacityLimit::Rise);
+    return capacity;
+}
+
+} // namespace eidesign
