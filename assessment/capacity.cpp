@@ -52,6 +52,36 @@ std::string_view capacityLimitName(CapacityLimit limit) {
     return {};
 }
 
+std::string capacitySentence(const Capacity& capacity, Language language) {
+    const bool zh = language == Language::Chinese;
+    std::string limit;
+    switch (capacity.limitedBy) {
+    case CapacityLimit::K1:
+        limit = zh ? "初级槽" : "the primary slot";
+        break;
+    case CapacityLimit::K2:
+        limit = zh ? "次级槽" : "the secondary slot";
+        break;
+    case CapacityLimit::B:
+        limit = zh ? "磁通密度" : "the flux density";
+        break;
+    case CapacityLimit::U21:
+        limit = zh ? "电压调整率" : "the regulation";
+        break;
+    case CapacityLimit::Rise:
+        limit = zh ? "温升" : "the temperature rise";
+        break;
+    }
+    const std::string factor = formatFigure(capacity.factor, 2);
+    const std::string power = formatFigure(capacity.P2, capacity.P2 < 10 ? 1 : 0);
+    if (capacity.factor == 0)
+        return zh ? "此铁心带不动这些负载，哪怕只是其 1 %：" + limit + "不合格。"
+                  : "This core does not carry even 1 % of these loads: " + limit + " fails.";
+    return zh ? "此铁心可带 " + factor + " 倍的这些负载，" + power + " W；受" + limit + "限制。"
+              : "This core carries " + factor + " × these loads, " + power + " W; " + limit +
+                    " limits it.";
+}
+
 Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
     // The core as the run had it, given; the turns as the run left them; every wire
     // chosen anew.

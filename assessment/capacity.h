@@ -13,8 +13,10 @@
 #include "assessment/checks.h"
 #include "design/design_values.h"
 #include "fields/form_fields.h"
+#include "text/language.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace eidesign {
@@ -34,6 +36,10 @@ inline constexpr int kCapacityMostHundredths = 10000;
 
 /// The name --json gives a limit: K1, K2, B, U21 or rise.
 std::string_view capacityLimitName(CapacityLimit limit);
+
+/// The capacity in a sentence: "This core carries 1.24 × these loads, 149 W; the
+/// secondary slot limits it."
+std::string capacitySentence(const Capacity& capacity, Language language);
 
 /// The capacity of the completed design whose run left the field texts `shown`.
 Capacity designCapacity(const FieldTexts& shown, const DesignValues& values);

@@ -7,6 +7,7 @@
 #include "tables/selection_tables.h"
 #include "tables/standard_wire.h"
 #include "tables/wire_lookup.h"
+#include "assessment/verdict.h"
 #include "text/number_text.h"
 
 #include <algorithm>
@@ -348,6 +349,39 @@ std::string remedySummary(const Remedy& remedy, const FieldTexts& shown) {
             part += " × " + n;
         add(part);
     }
+    return out;
+}
+
+std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language) {
+    const bool zh = language == Language::Chinese;
+    std::string out = remedySummary(remedy, shown);
+    out += zh ? "：" : ": ";
+    if (remedy.passes) {
+        out += zh ? "通过全部检查" : "passes every check";
+    } else {
+        Assessment after;
+        after.checks = remedy.checks;
+        out += zh ? "仍有 " : "still ";
+        out += checkName(worstCheck(after)->kind);
+        out += zh ? " 未通过" : " not passing";
+    }
+    out += zh ? "；" : "; ";
+    for (const Check& check : remedy.checks) {
+        out += checkName(check.kind);
+        out += ' ';
+        const int decimals = check.kind == CheckKind::Regulation ? 1 : 2;
+        out += check.value ? formatFigure(*check.value, decimals) : std::string("—");
+        if (check.kind == CheckKind::FluxDensity)
+            out += " T";
+        if (check.kind == CheckKind::Regulation)
+            out += " %";
+        out += zh ? "，" : ", ";
+    }
+    out += zh ? "温升 " : "rise ";
+    out += formatFigure(remedy.rise, 1);
+    out += zh ? " K，铁心 " : " K, core ";
+    out += formatNumber(remedy.weight);
+    out += " kg";
     return out;
 }
 

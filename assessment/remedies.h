@@ -20,6 +20,7 @@
 #include "assessment/trial_run.h"
 #include "design/design_values.h"
 #include "fields/form_fields.h"
+#include "text/language.h"
 
 #include <optional>
 #include <string>
@@ -56,5 +57,10 @@ const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);
 /// The remedy's changes in a few words ("EI-76.2 × 33 mm, W1 880, S1 1.15 mm × 2"); the
 /// diameters it clears are implied by the new turns or core and not named.
 std::string remedySummary(const Remedy& remedy, const FieldTexts& shown);
+
+/// The remedy in one line: what it changes, then the verdict and the key figures after it
+/// ("EI-76.2 × 33 mm: passes every check; K1 0.85, K2 0.80, B 1.20 T, U21 2.3 %, rise
+/// 18.6 K, core 1.446 kg").
+std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language);
 
 } // namespace eidesign
