@@ -6,9 +6,14 @@
 // eidesign-run-cost DESIGN N estimates: one Calculate, then the estimates of
 // the design it left N times, which the sheet, the readable design and --json
 // work out when they show them.
+// eidesign-run-cost bridge|centretap N dc: the steady state of one secondary's
+// rectifier and reservoir capacitor solved N times (a 35 V, 3 A rail on
+// 4700 uF behind 0.3 ohm: 29.37 V for a bridge, the same per half of a
+// centre tap).
 
 #include "assessment/calculate.h"
 #include "assessment/estimates.h"
+#include "assessment/rectifier_model.h"
 #include "bench/designs.h"
 #include "design/calculation.h"
 
@@ -28,10 +33,29 @@ int main(int argc, char** argv) {
         if (error != std::errc() || end != n.data() + n.size())
             count = -1;
     }
-    if ((design != "startup" && design != "seven") || count < 0 ||
-        (what != "calculate" && what != "estimates")) {
-        std::fputs("usage: eidesign-run-cost startup|seven N [calculate|estimates]\n", stderr);
+    const bool designs = design == "startup" || design == "seven";
+    const bool rectifiers = design == "bridge" || design == "centretap";
+    if (count < 0 || !((designs && (what == "calculate" || what == "estimates")) ||
+                       (rectifiers && what == "dc"))) {
+        std::fputs("usage: eidesign-run-cost startup|seven N [calculate|estimates]\n"
+                   "       eidesign-run-cost bridge|centretap N dc\n",
+                   stderr);
         return 64;
+    }
+    if (what == "dc") {
+        RectifierCircuit circuit;
+        circuit.kind = design == "bridge" ? RectifierKind::Bridge : RectifierKind::CentreTap;
+        circuit.E = 29.37;
+        circuit.Rs = 0.3;
+        circuit.C = 4700e-6;
+        circuit.Idc = 3;
+        long solved = 0;
+        for (long i = 0; i < count; ++i) {
+            if (solveRectifier(circuit))
+                ++solved;
+        }
+        std::printf("%ld of %ld rectifiers solved\n", solved, count);
+        return solved == count ? 0 : 1;
     }
     const bool seven = design == "seven";
     if (what == "estimates") {

@@ -5,7 +5,8 @@
 # texts, the run and its checks). Goals: at most 20 000 for the start-up design
 # and 30 000 for the seven-secondary design. Then the same for the estimates of
 # one finished design, which are worked out only where they are shown: at most
-# 40 000 and 60 000.
+# 40 000 and 60 000. Last the steady state of one secondary's rectifier and
+# reservoir capacitor (a 35 V, 3 A rail), at most 200 000 for either kind.
 #
 # usage: bench/run_cost.sh [BUILD_DIR]   (default: build, the Release preset)
 # Builds eidesign-run-cost in BUILD_DIR and exits non-zero if a design is over its goal.
@@ -26,7 +27,7 @@ instructions() {
 }
 
 status=0
-# measure calculate|estimates DESIGN:GOAL...
+# measure calculate|estimates|dc DESIGN:GOAL...
 measure() {
     local what=$1 entry design goal small large perRun verdict
     shift
@@ -41,7 +42,7 @@ measure() {
             verdict="OVER"
             status=1
         fi
-        printf '  %-8s %8d   goal %6d: %s\n' "$design" "$perRun" "$goal" "$verdict"
+        printf '  %-9s %8d   goal %6d: %s\n' "$design" "$perRun" "$goal" "$verdict"
     done
 }
 
@@ -49,4 +50,6 @@ echo "instructions per Calculate with its checks (cost of $((2 * n)) minus $n, /
 measure calculate startup:20000 seven:30000
 echo "instructions per estimate of a finished design (cost of $((2 * n)) minus $n, / $n):"
 measure estimates startup:40000 seven:60000
+echo "instructions per rectifier solve of one secondary (cost of $((2 * n)) minus $n, / $n):"
+measure dc bridge:200000 centretap:200000
 exit $status
