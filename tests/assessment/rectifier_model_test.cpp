@@ -276,7 +276,7 @@ TEST(EmfForDcVoltage, ThirtyFiveVoltThreeAmpBridgeRail) {
     EXPECT_GT(ratio, 1.5);
     EXPECT_LT(ratio, 2.2);
     // The linear-discharge estimate Idc / (2 f C) = 6.38 V bounds the ripple: the capacitor
-    // is charged for part of each half cycle.
+    // is recharged over a share of each half cycle rather than none of it.
     EXPECT_LT(op.ripple, 3 / (2 * kMainsFrequency * 4700e-6));
     // Solving at the EMF found gives the same operation.
     RectifierCircuit at = circuit(RectifierKind::Bridge, found->E, 0.3, 4700e-6, 3);
