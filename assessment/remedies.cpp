@@ -18,13 +18,15 @@
 namespace eidesign {
 namespace {
 
-// What a remedy has already changed, so that a combination changes each thing once.
+// What a remedy has already changed, so that a combination changes each thing once:
+// the core, the primary turns, and each winding's wire (bit 2 + k for winding k).
 enum Used : unsigned {
     kUsedCore = 1U << 0,
     kUsedTurns = 1U << 1,
-    kUsedPrimarySlot = 1U << 2,
-    kUsedSecondarySlot = 1U << 3,
 };
+constexpr unsigned usedWire(int k) {
+    return 1U << (2 + k);
+}
 
 // The larger cores tried, lightest first: enough to reach from the smallest
 // table core past the next two sizes with every stack they have.
@@ -82,38 +84,30 @@ void clearWires(const FieldTexts& texts, std::vector<FieldChange>& changes) {
     }
 }
 
-int widestWinding(const SlotFill& fill, bool primarySlot) {
-    int widest = 0;
-    double widestBuild = -1;
+// The sized windings of a slot whose wire no earlier change has set, widest build first.
+std::vector<int> slotWindings(const SlotFill& fill, bool primarySlot, unsigned used) {
+    std::vector<int> windings;
     const int first = primarySlot ? kPrimary : kFirstSecondary;
     const int last = primarySlot ? kPrimary : kLastSecondary;
     for (int k = first; k <= last; ++k) {
-        const auto& layers = fill.windings[static_cast<std::size_t>(k)];
-        if (layers && layers->build > widestBuild) {
-            widest = k;
-            widestBuild = layers->build;
-        }
+        if (fill.windings[static_cast<std::size_t>(k)] && !(used & usedWire(k)))
+            windings.push_back(k);
     }
-    return widest;
+    std::stable_sort(windings.begin(), windings.end(), [&fill](int a, int b) {
+        return fill.windings[static_cast<std::size_t>(a)]->build >
+               fill.windings[static_cast<std::size_t>(b)]->build;
+    });
+    return windings;
 }
 
-// Thinner wires and one strand more for the widest winding of a slot.
-void wireSteps(const DesignValues& values, const Assessment& assessment, CheckKind slot,
-               std::vector<Step>& steps) {
-    const bool primarySlot = slot == CheckKind::PrimaryFill;
-    const int k = widestWinding(assessment.fill, primarySlot);
-    if (k == 0)
-        return;
-    const auto i = static_cast<std::size_t>(k);
-    const WindingValues& w = values.windings[i];
-    const unsigned used = primarySlot ? kUsedPrimarySlot : kUsedSecondarySlot;
-    const std::string strands = text(w.n);
-
-    // 17 of the standard sizes share their insulated diameter with the next
-    // thinner one; a step to such a size would leave the build as it is.
-    double size = w.d;
-    double insulated = insulatedDiameter(w.d);
-    for (int found = 0; found < kThinnerWiresTried;) {
+// The next `count` standard sizes below d whose insulated diameter is smaller than the one
+// before: 17 of the standard sizes share their insulated diameter with the next thinner
+// one, and a step to such a size would leave the build as it is.
+std::vector<double> thinnerWires(double d, int count) {
+    std::vector<double> sizes;
+    double size = d;
+    double insulated = insulatedDiameter(d);
+    while (static_cast<int>(sizes.size()) < count) {
         const std::optional<double> thinner = nextThinnerStandardWire(size);
         if (!thinner)
             break;
@@ -121,11 +115,26 @@ void wireSteps(const DesignValues& values, const Assessment& assessment, CheckKi
         if (!(insulatedDiameter(size) < insulated))
             continue;
         insulated = insulatedDiameter(size);
-        steps.push_back({{{kDiameterFields[i], text(size)}, {kStrandFields[i], strands}},
-                         used,
-                         slot});
-        ++found;
+        sizes.push_back(size);
     }
+    return sizes;
+}
+
+// For a slot over its limit: thinner wires and one strand more for its widest winding not
+// yet changed, and every winding of the slot one insulated size thinner at once.
+void wireSteps(const DesignValues& values, const Assessment& assessment, CheckKind slot,
+               unsigned used, std::vector<Step>& steps) {
+    const std::vector<int> windings =
+        slotWindings(assessment.fill, slot == CheckKind::PrimaryFill, used);
+    if (windings.empty())
+        return;
+    const int k = windings.front();
+    const auto i = static_cast<std::size_t>(k);
+    const WindingValues& w = values.windings[i];
+    const std::string strands = text(w.n);
+    for (double size : thinnerWires(w.d, kThinnerWiresTried))
+        steps.push_back(
+            {{{kDiameterFields[i], text(size)}, {kStrandFields[i], strands}}, usedWire(k), slot});
 
     // One strand more, of the thinnest standard wire that keeps at least the copper.
     const double n = w.n + 1;
@@ -134,11 +143,26 @@ void wireSteps(const DesignValues& values, const Assessment& assessment, CheckKi
         if (n * (row.size * row.size) >= copper) {
             if (row.size < w.d)
                 steps.push_back({{{kDiameterFields[i], text(row.size)}, {kStrandFields[i], text(n)}},
-                                 used,
+                                 usedWire(k),
                                  slot});
             break;
         }
     }
+
+    if (windings.size() < 2)
+        return;
+    Step whole{{}, 0, slot};
+    for (int j : windings) {
+        const auto wj = static_cast<std::size_t>(j);
+        const std::vector<double> thinner = thinnerWires(values.windings[wj].d, 1);
+        if (thinner.empty())
+            continue;
+        whole.changes.push_back({kDiameterFields[wj], text(thinner.front())});
+        whole.changes.push_back({kStrandFields[wj], text(values.windings[wj].n)});
+        whole.used |= usedWire(j);
+    }
+    if (whole.used != 0)
+        steps.push_back(std::move(whole));
 }
 
 // Primary turns for 1.50 T as wound: N1 = U1 x TPV x B / 1.50, to the nearest turn.
@@ -192,10 +216,8 @@ std::vector<Step> stepsFrom(const DesignValues& values, const Assessment& assess
     for (const Check& check : assessment.checks) {
         if (check.result == CheckResult::Pass)
             continue;
-        if (check.kind == CheckKind::PrimaryFill && !(used & kUsedPrimarySlot))
-            wireSteps(values, assessment, check.kind, steps);
-        if (check.kind == CheckKind::SecondaryFill && !(used & kUsedSecondarySlot))
-            wireSteps(values, assessment, check.kind, steps);
+        if (check.kind == CheckKind::PrimaryFill || check.kind == CheckKind::SecondaryFill)
+            wireSteps(values, assessment, check.kind, used, steps);
     }
     if (!(used & (kUsedTurns | kUsedCore)))
         turnsStep(values, texts, steps);

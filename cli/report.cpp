@@ -1,6 +1,8 @@
 #include "cli/report.h"
 
+#include "assessment/capacity.h"
 #include "assessment/estimates.h"
+#include "assessment/remedies.h"
 #include "assessment/verdict.h"
 #include "fields/windings.h"
 #include "report/words.h"
@@ -125,6 +127,32 @@ void appendOutsideBasis(std::string& out, const Words& words, OutsideBasis reaso
     out += '\n';
 }
 
+
+// What the core carries, and the remedies proven for a design that does not pass.
+void appendCapacityAndRemedies(std::string& out, const Words& words, const FieldTexts& shown,
+                               const DesignValues& values, const Assessment& assessment,
+                               Language language) {
+    out += '\n';
+    out.append(capacitySentence(designCapacity(shown, values), language));
+    out += '\n';
+    if (!worstCheck(assessment))
+        return;
+    const std::vector<Remedy> remedies = proveRemedies(shown, values, assessment);
+    out.append(words.remedies);
+    if (remedies.empty()) {
+        out.append(language == Language::Chinese ? "：" : ": ");
+        out.append(words.noRemedy);
+        out += '\n';
+        return;
+    }
+    out.append(language == Language::Chinese ? "：\n" : ":\n");
+    for (const Remedy& remedy : remedies) {
+        out.append("  ");
+        out.append(remedyLine(remedy, shown, language));
+        out += '\n';
+    }
+}
+
 } // namespace
 
 std::string formatReport(const InMemoryFields& fields, const CalculateResult& result,
@@ -242,7 +270,7 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
         out.append(language == Language::Chinese ? "：" : ": ");
         out.append(verdictLine(*assessment, language));
         out += '\n';
-        const std::string details = verdictDetails(outcome.values, *assessment, language);
+        const std::string details = verdictDetails(*assessment, language);
         std::size_t begin = 0;
         while (begin < details.size()) {
             std::size_t end = details.find('\n', begin);
@@ -261,6 +289,8 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
             appendEstimates(out, words, outcome.values, *estimates, language);
         else
             appendOutsideBasis(out, words, estimates.error(), language);
+        appendCapacityAndRemedies(out, words, fields.texts(), outcome.values, *assessment,
+                                  language);
     }
     return out;
 }
