@@ -19,58 +19,6 @@ CheckResult judgeFill(double shown, double limit) {
     return CheckResult::Pass;
 }
 
-// The slot's fill with winding k wound in `d` instead, the other windings as built.
-std::optional<double> fillWith(const DesignValues& values, const SlotFill& fill, int k, double d) {
-    const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
-    const double traverse = values.core.traverse;
-    const LayerBuild thinner = layerBuild(d, woundTurns(values, k), w.n, traverse);
-    if (thinner.perLayer == 0)
-        return std::nullopt;
-    double build = thinner.build;
-    if (k != kPrimary) {
-        build = 0;
-        for (int j = kFirstSecondary; j <= kLastSecondary; ++j) {
-            const auto& layers = fill.windings[static_cast<std::size_t>(j)];
-            if (!layers)
-                continue;
-            // Another winding wider than the slot leaves it without a figure.
-            if (j != k && layers->perLayer == 0)
-                return std::nullopt;
-            build = build + (j == k ? thinner.build : layers->build);
-        }
-    }
-    const std::optional<double> K = shownValue(build / values.core.depth, 2);
-    return K;
-}
-
-std::optional<SlotRemedy> remedyFor(const DesignValues& values, const SlotFill& fill,
-                                    bool primarySlot) {
-    // The winding that takes the most of the slot gains the most from a thinner wire.
-    int widest = 0;
-    double widestBuild = -1;
-    const int first = primarySlot ? kPrimary : kFirstSecondary;
-    const int last = primarySlot ? kPrimary : kLastSecondary;
-    for (int k = first; k <= last; ++k) {
-        const auto& layers = fill.windings[static_cast<std::size_t>(k)];
-        if (layers && layers->build > widestBuild) {
-            widest = k;
-            widestBuild = layers->build;
-        }
-    }
-    if (widest == 0)
-        return std::nullopt;
-    const WindingValues& w = values.windings[static_cast<std::size_t>(widest)];
-    SlotRemedy remedy;
-    remedy.winding = widest;
-    remedy.largerCore = nextLargerCoreSize(values.EI);
-    if (const std::optional<double> thinner = nextThinnerStandardWire(w.d)) {
-        remedy.d = *thinner;
-        remedy.J = currentDensity(w.I, *thinner, w.n);
-        remedy.fill = fillWith(values, fill, widest, *thinner);
-    }
-    return remedy;
-}
-
 // A figure and the value its text reads as: the checks judge what the user sees.
 void setShown(Check& check, double value, int decimals) {
     check.text = formatFigure(value, decimals);
@@ -127,15 +75,6 @@ Assessment assessDesign(const DesignValues& values) {
         assessment.checks.push_back(check);
     }
     return assessment;
-}
-
-std::optional<SlotRemedy> slotRemedy(const DesignValues& values, const Assessment& assessment,
-                                     const Check& check) {
-    const bool fill =
-        check.kind == CheckKind::PrimaryFill || check.kind == CheckKind::SecondaryFill;
-    if (!fill || check.result == CheckResult::Pass)
-        return std::nullopt;
-    return remedyFor(values, assessment.fill, check.kind == CheckKind::PrimaryFill);
 }
 
 const Check* worstCheck(const Assessment& assessment) {

@@ -29,15 +29,6 @@ enum class CheckResult {
     Fail,
 };
 
-/// A thinner wire or a larger core that would bring an over-full slot down.
-struct SlotRemedy {
-    int winding = 0;                  ///< the slot's winding with the largest build
-    double d = 0;                     ///< the next thinner standard bare diameter, mm
-    double J = 0;                     ///< its current density in the copper, A/mm^2
-    std::optional<double> fill;       ///< the slot's fill with it
-    std::optional<double> largerCore; ///< the next larger core size, if any
-};
-
 /// One check of a completed design.
 struct Check {
     CheckKind kind;
@@ -68,11 +59,6 @@ std::optional<double> shownValue(double value, int decimals);
 
 /// Judges the design that a completed run left in `values`.
 Assessment assessDesign(const DesignValues& values);
-
-/// For a slot check over its limit: the next thinner wire for the slot's widest winding,
-/// with its current density and fill, and the next larger core; nothing for other checks.
-std::optional<SlotRemedy> slotRemedy(const DesignValues& values, const Assessment& assessment,
-                                     const Check& check);
 
 /// The check the verdict names: the first failing one, else the first tight one, by how far
 /// it is past its limit; nothing when every check passes.

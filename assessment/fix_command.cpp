@@ -64,7 +64,7 @@ std::string describe(const FixResult& fix, Language language) {
     const bool zh = language == Language::Chinese;
     switch (fix.outcome) {
     case FixOutcome::Applied:
-        return (zh ? "已修正：" : "Fixed: ") + remedySummary(*fix.applied, fix.fixedFrom) +
+        return (zh ? "已修正：" : "Fixed: ") + remedySummary(*fix.applied, fix.fixedFrom, language) +
                (zh ? "。" : ".");
     case FixOutcome::AlreadyPasses:
         return zh ? "设计已通过全部检查，无需修正。" : "The design passes every check; nothing to fix.";

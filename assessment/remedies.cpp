@@ -342,7 +342,7 @@ const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies) {
     return nullptr;
 }
 
-std::string remedySummary(const Remedy& remedy, const FieldTexts& shown) {
+std::string remedySummary(const Remedy& remedy, const FieldTexts& shown, Language language) {
     FieldTexts after = shown;
     applyChanges(after, remedy.changes);
     const auto changed = [&](Field field) {
@@ -350,9 +350,9 @@ std::string remedySummary(const Remedy& remedy, const FieldTexts& shown) {
                            [field](const FieldChange& c) { return c.field == field; });
     };
     std::string out;
-    const auto add = [&out](const std::string& part) {
+    const auto add = [&out, language](const std::string& part) {
         if (!out.empty())
-            out += ", ";
+            out += language == Language::Chinese ? "，" : ", ";
         out += part;
     };
     if (changed(Field::TxtEI) || changed(Field::txtH) || changed(Field::chkCore))
@@ -376,7 +376,7 @@ std::string remedySummary(const Remedy& remedy, const FieldTexts& shown) {
 
 std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language) {
     const bool zh = language == Language::Chinese;
-    std::string out = remedySummary(remedy, shown);
+    std::string out = remedySummary(remedy, shown, language);
     out += zh ? "：" : ": ";
     if (remedy.passes) {
         out += zh ? "通过全部检查" : "passes every check";

@@ -56,7 +56,8 @@ const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);
 
 /// The remedy's changes in a few words ("EI-76.2 × 33 mm, W1 880, S1 1.15 mm × 2"); the
 /// diameters it clears are implied by the new turns or core and not named.
-std::string remedySummary(const Remedy& remedy, const FieldTexts& shown);
+std::string remedySummary(const Remedy& remedy, const FieldTexts& shown,
+                          Language language = Language::English);
 
 /// The remedy in one line: what it changes, then the verdict and the key figures after it
 /// ("EI-76.2 × 33 mm: passes every check; K1 0.85, K2 0.80, B 1.20 T, U21 2.3 %, rise

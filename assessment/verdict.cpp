@@ -93,28 +93,6 @@ std::string failing(const Check& check, bool zh) {
               : "regulation " + value + " above " + shownLimit(check);
 }
 
-std::string remedyText(const Check& check, const SlotRemedy& remedy, bool zh) {
-    const std::string winding(kWindingNames[static_cast<std::size_t>(remedy.winding)]);
-    std::string text;
-    if (remedy.d != 0) {
-        const std::string J = formatNumber(remedy.J);
-        const std::string fill = remedy.fill ? formatFigure(*remedy.fill, 2) : std::string("—");
-        const std::string name = checkName(check.kind);
-        text = zh ? "  " + winding + " 改用 " + formatNumber(remedy.d) + " mm 线：J=" + J +
-                        " A/mm²，" + name + "=" + fill
-                  : "  " + winding + " in the next thinner wire, " + formatNumber(remedy.d) +
-                        " mm: J " + J + " A/mm², " + name + " " + fill;
-    }
-    if (remedy.largerCore) {
-        const std::string core = "EI-" + formatNumber(*remedy.largerCore);
-        if (text.empty())
-            text = zh ? "  或换用更大的铁心 " + core : "  or the next larger core, " + core;
-        else
-            text += zh ? "；或换用更大的铁心 " + core : "; or the next larger core, " + core;
-    }
-    return text;
-}
-
 } // namespace
 
 std::string checkName(CheckKind kind) {
@@ -168,19 +146,12 @@ std::string describeCheck(const Check& check, Language language) {
                     limit + "): " + resultWord(check.result, zh);
 }
 
-std::string verdictDetails(const DesignValues& values, const Assessment& assessment,
-                           Language language) {
-    const bool zh = language == Language::Chinese;
+std::string verdictDetails(const Assessment& assessment, Language language) {
     std::string text;
     for (const Check& check : assessment.checks) {
         if (!text.empty())
             text += '\n';
         text += describeCheck(check, language);
-        if (const std::optional<SlotRemedy> remedy = slotRemedy(values, assessment, check)) {
-            const std::string words = remedyText(check, *remedy, zh);
-            if (!words.empty())
-                text += '\n' + words;
-        }
     }
     return text;
 }

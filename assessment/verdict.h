@@ -22,10 +22,9 @@ std::string_view resultName(CheckResult result);
 /// One line: that the design passes every check, or the worst check with its value.
 std::string verdictLine(const Assessment& assessment, Language language);
 
-/// Every check, one per line, with value, limit and result; and for a slot over its limit,
-/// what would bring it under.
-std::string verdictDetails(const DesignValues& values, const Assessment& assessment,
-                           Language language);
+/// Every check, one per line, with value, limit and result. The remedies are proven by full
+/// runs where they are shown (remedies.h), not on every Calculate.
+std::string verdictDetails(const Assessment& assessment, Language language);
 
 /// One check in words: what it judges, its value, its limit and its result.
 std::string describeCheck(const Check& check, Language language);

@@ -43,7 +43,7 @@ VerdictBox verdictBox(const Calculation& calculation, Language language) {
     if (!calculation.assessment)
         return box;
     const Assessment& assessment = *calculation.assessment;
-    box.details = verdictDetails(calculation.outcome.values, assessment, language);
+    box.details = verdictDetails(assessment, language);
     if (!calculation.carriedOver.empty())
         box.details = carriedOverDetails(calculation.carriedOver, language) + "\n\n" + box.details;
     box.line = verdictBoxLine(calculation, language);

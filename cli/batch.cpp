@@ -123,7 +123,17 @@ void BatchSession::perform() {
             CalculateResult result =
                 calculateCommand(m_carried, m_fields, m_language, Showing::FieldsOnly);
             m_runs.push_back({std::move(result.calculation.outcome.stop),
-                              std::move(result.calculation.carriedOver)});
+                              std::move(result.calculation.carriedOver), std::nullopt, {}});
+            break;
+        }
+        case ActionKind::Fix: {
+            // One entry for the Calculate the fix ends with, naming what it did.
+            FixResult fix = fixCommand(m_carried, m_fields, m_language, Showing::FieldsOnly);
+            Run run{std::move(fix.result.calculation.outcome.stop),
+                    std::move(fix.result.calculation.carriedOver), fix.outcome, {}};
+            if (fix.applied)
+                run.fixChanges = std::move(fix.applied->changes);
+            m_runs.push_back(std::move(run));
             break;
         }
         case ActionKind::Clear:
@@ -142,11 +152,13 @@ void BatchSession::writeResult() {
     m_writer.key("runs");
     m_writer.startArray();
     for (const Run& run : m_runs) {
+        const std::optional<RunFix> fix =
+            run.fix ? std::optional<RunFix>(RunFix{*run.fix, &run.fixChanges}) : std::nullopt;
         if (run.stop) {
             m_message = describe(*run.stop, m_language);
-            writeRun(m_writer, false, m_message, &run.carriedOver);
+            writeRun(m_writer, false, m_message, &run.carriedOver, fix);
         } else {
-            writeRun(m_writer, true, {}, &run.carriedOver);
+            writeRun(m_writer, true, {}, &run.carriedOver, fix);
         }
     }
     m_writer.endArray();

@@ -7,6 +7,7 @@
 // it took over from an earlier run whose design inputs have changed since.
 
 #include "assessment/carried_over.h"
+#include "assessment/fix_command.h"
 #include "cli/json_output.h"
 #include "cli/session_line.h"
 #include "design/calculation.h"
@@ -54,6 +55,8 @@ private:
     struct Run {
         std::optional<RunStop> stop;
         std::vector<CarriedValue> carriedOver;
+        std::optional<FixOutcome> fix;       ///< for a "fix": what it came to
+        std::vector<FieldChange> fixChanges; ///< and the changes it applied
     };
     CarriedOver m_carried;
     std::vector<Run> m_runs;

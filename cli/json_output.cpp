@@ -7,6 +7,42 @@
 namespace eidesign::cli {
 namespace {
 
+void writeChanges(JsonWriter& writer, const std::vector<FieldChange>& changes) {
+    writer.key("changes");
+    writer.startObject();
+    for (const FieldChange& change : changes) {
+        writer.key(controlName(change.field));
+        writer.string(change.text);
+    }
+    writer.endObject();
+}
+
+std::string_view fixOutcomeName(FixOutcome outcome) {
+    switch (outcome) {
+    case FixOutcome::Applied:
+        return "applied";
+    case FixOutcome::AlreadyPasses:
+        return "alreadyPasses";
+    case FixOutcome::NothingPasses:
+        return "nothingPasses";
+    case FixOutcome::NotCompleted:
+        return "notCompleted";
+    }
+    return {};
+}
+
+
+void writeFixOutcome(JsonWriter& writer, FixOutcome outcome,
+                     const std::vector<FieldChange>& changes) {
+    writer.key("fix");
+    writer.startObject();
+    writer.key("outcome");
+    writer.string(fixOutcomeName(outcome));
+    if (outcome == FixOutcome::Applied)
+        writeChanges(writer, changes);
+    writer.endObject();
+}
+
 void writeNumber(JsonWriter& writer, std::string_view key, double value) {
     writer.key(key);
     writer.number(value);
@@ -81,7 +117,7 @@ void writeWindings(JsonWriter& writer, const DesignValues& values, const Assessm
 } // namespace
 
 void writeRun(JsonWriter& writer, bool completed, std::string_view reason,
-              const std::vector<CarriedValue>* carried) {
+              const std::vector<CarriedValue>* carried, const std::optional<RunFix>& fix) {
     writer.startObject();
     writer.key("outcome");
     if (completed) {
@@ -98,6 +134,8 @@ void writeRun(JsonWriter& writer, bool completed, std::string_view reason,
             writer.string(controlName(value.field));
         writer.endArray();
     }
+    if (fix)
+        writeFixOutcome(writer, fix->outcome, *fix->changes);
     writer.endObject();
 }
 
@@ -193,42 +231,10 @@ void writeCapacity(JsonWriter& writer, const Capacity& capacity) {
     writer.endObject();
 }
 
-namespace {
-
-void writeChanges(JsonWriter& writer, const std::vector<FieldChange>& changes) {
-    writer.key("changes");
-    writer.startObject();
-    for (const FieldChange& change : changes) {
-        writer.key(controlName(change.field));
-        writer.string(change.text);
-    }
-    writer.endObject();
-}
-
-std::string_view fixOutcomeName(FixOutcome outcome) {
-    switch (outcome) {
-    case FixOutcome::Applied:
-        return "applied";
-    case FixOutcome::AlreadyPasses:
-        return "alreadyPasses";
-    case FixOutcome::NothingPasses:
-        return "nothingPasses";
-    case FixOutcome::NotCompleted:
-        return "notCompleted";
-    }
-    return {};
-}
-
-} // namespace
 
 void writeFix(JsonWriter& writer, const FixResult& fix) {
-    writer.key("fix");
-    writer.startObject();
-    writer.key("outcome");
-    writer.string(fixOutcomeName(fix.outcome));
-    if (fix.applied)
-        writeChanges(writer, fix.applied->changes);
-    writer.endObject();
+    static const std::vector<FieldChange> kNone;
+    writeFixOutcome(writer, fix.outcome, fix.applied ? fix.applied->changes : kNone);
 }
 
 void writeRemedies(JsonWriter& writer, const std::vector<Remedy>& remedies) {

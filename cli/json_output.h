@@ -12,15 +12,24 @@
 #include "design/design_values.h"
 #include "json/json_writer.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace eidesign::cli {
 
+/// What a Fix did, for its run entry.
+struct RunFix {
+    FixOutcome outcome;
+    const std::vector<FieldChange>* changes; ///< the changes applied (empty unless applied)
+};
+
 /// Writes one run entry: {"outcome": "completed"} or {"outcome": "stopped", "reason": ...},
-/// with "carriedOver", the control names of the values carried over, when `carried` is given.
+/// with "carriedOver", the control names of the values carried over, when `carried` is given,
+/// and for a Fix "fix": {"outcome": ..., "changes": {...}} as writeFix writes it.
 void writeRun(JsonWriter& writer, bool completed, std::string_view reason,
-              const std::vector<CarriedValue>* carried = nullptr);
+              const std::vector<CarriedValue>* carried = nullptr,
+              const std::optional<RunFix>& fix = std::nullopt);
 
 /// Writes the key "values" and an object of the run's working values, with the flux density
 /// as wound, the slot fills, each winding's layers, wire and copper mass, and the checks,

@@ -28,7 +28,8 @@ namespace {
 // escaped lone surrogate comes out as one, so every text is checked before it
 // can reach a field or an output line.
 
-constexpr std::string_view kActionForms = R"(an action is "calculate", "clear" or {"set": {...}})";
+constexpr std::string_view kActionForms =
+    R"(an action is "calculate", "clear", "fix" or {"set": {...}})";
 
 // Where in the line the handler is. The grammar is fixed and shallow, so every
 // value the state does not expect ends the parse at once; nesting never goes
@@ -93,6 +94,8 @@ public:
                 m_request.actions.push_back({ActionKind::Calculate});
             } else if (text == "clear") {
                 m_request.actions.push_back({ActionKind::Clear});
+            } else if (text == "fix") {
+                m_request.actions.push_back({ActionKind::Fix});
             } else {
                 return fail(actionWhere() + ": unknown action " + quoted(text) + "; " +
                             std::string(kActionForms));

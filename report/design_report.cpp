@@ -39,6 +39,7 @@ std::string designReportHtml(const DesignReport& report, Language language, Repo
     checksSection(page, report);
     page.endColumns();
     estimatesSection(page, report);
+    capacitySection(page, report);
     page.close();
     return page.take();
 }

@@ -1,6 +1,8 @@
 #include "report/sections.h"
 
+#include "assessment/capacity.h"
 #include "assessment/estimates.h"
+#include "assessment/remedies.h"
 #include "assessment/verdict.h"
 #include "assessment/window_utilisation.h"
 #include "design/regulation.h"
@@ -158,7 +160,8 @@ void coreSection(Page& page, const DesignReport& report) {
     };
     page.heading(w.core);
     page.beginTable({}, true);
-    page.row(w.coreSize, "EI-" + shown(Field::TxtEI));
+    page.row(w.coreSize, "EI-" + shown(Field::TxtEI) +
+                             (v.givenCore ? std::string(w.readable.givenCore) : std::string()));
     page.row(w.stack, withUnit(shown(Field::txtH), "mm"));
     page.row(w.coreWeight, withUnit(shown(Field::txtG11), "kg"));
     page.row(w.fluxDensity, withUnit(fixed(v.B, 2), "T"));
@@ -445,6 +448,36 @@ void estimatesSection(Page& page, const DesignReport& report) {
     page.text(zh ? "：</b>" : ":</b> ");
     page.escapedText(std::string(w.estimatesNote) + " " + basis);
     page.text("</p>\n");
+}
+
+void capacitySection(Page& page, const DesignReport& report) {
+    if (!report.assessment)
+        return;
+    const Words& w = page.words();
+    const Language language = page.language();
+    page.heading(w.capacity);
+    page.text("<p>");
+    page.escapedText(capacitySentence(designCapacity(report.shown, report.values), language));
+    page.text("</p>\n");
+    if (!worstCheck(*report.assessment))
+        return;
+    const std::vector<Remedy> remedies =
+        proveRemedies(report.shown, report.values, *report.assessment);
+    page.text("<p>");
+    page.escapedText(w.remedies);
+    page.text(language == Language::Chinese ? "：" : ": ");
+    if (remedies.empty()) {
+        page.escapedText(w.noRemedy);
+        page.text("</p>\n");
+        return;
+    }
+    page.text("</p>\n<ol>\n");
+    for (const Remedy& remedy : remedies) {
+        page.text(remedy.passes ? "<li>" : "<li class=\"tight\">");
+        page.escapedText(remedyLine(remedy, report.shown, language));
+        page.text("</li>\n");
+    }
+    page.text("</ol>\n");
 }
 
 } // namespace eidesign

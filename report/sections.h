@@ -35,4 +35,7 @@ void checksSection(Page& page, const DesignReport& report);
 /// The losses, the no-load current, the rise and the secondary voltages, with their basis.
 void estimatesSection(Page& page, const DesignReport& report);
 
+/// What the core carries, and the remedies proven by full runs for a design that does not pass.
+void capacitySection(Page& page, const DesignReport& report);
+
 } // namespace eidesign

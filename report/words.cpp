@@ -4,6 +4,9 @@ namespace eidesign {
 namespace {
 
 constexpr Words kChinese{
+    .capacity = "容量与修正方案",
+    .remedies = "修正方案（每个都经完整计算验证）",
+    .noRemedy = "没有一个改动能在完整计算中改善此设计。",
     .lang = "zh-CN",
     .title = "EI变压器设计单",
     .designName = "设计名称：",
@@ -113,6 +116,9 @@ constexpr Words kChinese{
 };
 
 constexpr Words kEnglish{
+    .capacity = "Capacity and remedies",
+    .remedies = "Remedies (each proven by a full run)",
+    .noRemedy = "no change improves this design in a full run.",
     .lang = "en",
     .title = "EI transformer design sheet",
     .designName = "Design: ",

@@ -47,6 +47,9 @@ struct ReadableWords {
 
 /// The words of the sheet and the readable design in one language.
 struct Words {
+    std::string_view capacity; ///< the heading of what the core carries and the remedies
+    std::string_view remedies; ///< before the list of proven remedies
+    std::string_view noRemedy; ///< when no remedy improves the design in a full run
     std::string_view lang; ///< the page's language code
     // The heading; each of designName, designFile and calculatedOn ends with its colon.
     std::string_view title;

@@ -142,26 +142,18 @@ TEST(LayerBuild, ConductorsLayersAndBuild) {
     EXPECT_EQ(tooWide.build, 0);
 }
 
-TEST(Verdict, TooltipListsEveryCheckAndARemedy) {
+TEST(Verdict, TooltipListsEveryCheckAndNoUnprovenRemedy) {
     RecordingFields fields({{Field::cboU2, "24"}, {Field::cboI2, "5"}, {Field::cboE5, "10"}});
     const Calculation calculation = calculate(fields);
     ASSERT_TRUE(calculation.assessment);
-    const std::string details =
-        verdictDetails(calculation.outcome.values, *calculation.assessment, Language::English);
+    const std::string details = verdictDetails(*calculation.assessment, Language::English);
     EXPECT_NE(details.find("Secondary slot fill K2 1.04 (below 0.85): fail"), std::string::npos)
         << details;
-    EXPECT_NE(details.find("S1 in the next thinner wire, 1.35 mm"), std::string::npos) << details;
-    EXPECT_NE(details.find("the next larger core, EI-96"), std::string::npos) << details;
     EXPECT_NE(details.find("(at most 10%): pass"), std::string::npos) << details;
-    // A remedy for a slot whose only winding is too wide still gives its fill.
-    RecordingFields wide({{Field::txtd20, "10"}});
-    const Calculation tooWide = calculate(wide);
-    ASSERT_TRUE(tooWide.assessment);
-    const std::string wideDetails =
-        verdictDetails(tooWide.outcome.values, *tooWide.assessment, Language::English);
-    EXPECT_NE(wideDetails.find("2.5 mm: J 0.07 A/mm², K2 54.37"), std::string::npos) << wideDetails;
-    const std::string chinese =
-        verdictDetails(calculation.outcome.values, *calculation.assessment, Language::Chinese);
+    // A remedy is offered only where a full run has proven it (remedies.h).
+    EXPECT_EQ(details.find("thinner"), std::string::npos) << details;
+    EXPECT_EQ(details.find("larger core"), std::string::npos) << details;
+    const std::string chinese = verdictDetails(*calculation.assessment, Language::Chinese);
     EXPECT_NE(chinese.find("次级槽满率 K2=1.04（要求小于 0.85）：不通过"), std::string::npos)
         << chinese;
 }

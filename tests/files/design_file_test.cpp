@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"VersionPastUint64", R"({"format": "eidesign", "version": 1e30})",
                 DesignFileError::VersionTooLarge, "too large"},
         // Checked before the fields: a newer file may hold what this one cannot read.
-        BadFile{"NewerVersion", R"({"format": "eidesign", "version": 2, "fields": {"cboU1": 1}})",
+        BadFile{"NewerVersion", R"({"format": "eidesign", "version": 3, "fields": {"cboU1": 1}})",
                 DesignFileError::NewerVersion, "newer version"},
         BadFile{"FieldNotAString", kHead + R"("fields": {"cboU1": 220}})",
                 DesignFileError::FieldNotText, "cboU1"},

@@ -145,6 +145,8 @@ TEST(JsonWriterFields, WritesEveryFieldByNameInOrderAmidOtherMembers) {
     expected.key("fields");
     expected.startObject();
     for (Field field : kAllFields) {
+        if (!isRecorded(field, texts[indexOf(field)]))
+            continue;
         expected.key(controlName(field));
         expected.string(texts[indexOf(field)]);
     }
