@@ -17,6 +17,8 @@ import os
 
 SESSIONS = 5000
 DESIGNS = 400
+GIVEN_SESSIONS = 400
+GIVEN_DESIGNS = 60
 MASK = (1 << 64) - 1
 
 
@@ -143,15 +145,58 @@ def design(rng):
     return " ".join(args)
 
 
+# The sizes a core may be given in, with each size's tongue in mm (the stack may
+# be up to 3 tongues).
+GIVEN_CORES = [("28", 8), ("35", 9.6), ("41", 13), ("48", 16), ("57", 19), ("66", 22),
+               ("76.2", 25.4), ("85.8", 28.6), ("96", 32), ("105", 35), ("114", 38),
+               ("133.2", 44.4)]
+
+
+def given_core(rng):
+    """A given core as (size, stack): mostly a table core, sometimes an odd one."""
+    size, tongue = rng.pick(GIVEN_CORES)
+    if rng.chance(5):
+        return rng.pick(["54", "60", "0", "x"]), "20"
+    if rng.chance(5):
+        return size, rng.pick(["0", "-5", str(round(3 * tongue + 1, 1)), "abc"])
+    return size, rng.decimal(int(tongue // 2), int(3 * tongue), 1)
+
+
+def given_session(rng):
+    """A session on a given core: designed, sometimes fixed, sometimes recalculated."""
+    fields = design_fields(rng)
+    size, stack = given_core(rng)
+    fields += [("chkCore", "1"), ("TxtEI", size), ("txtH", stack)]
+    actions = ["calculate"]
+    if rng.chance(30):
+        actions.append("fix")
+    if rng.chance(20):  # the turns typed after a run: the wires it chose are another design's
+        actions += [{"set": {"txtW1": str(300 + rng.below(3000))}}, "calculate"]
+    line = {"set": dict(fields), "actions": actions}
+    return json.dumps(line, ensure_ascii=False, separators=(",", ":"))
+
+
+def given_design(rng):
+    size, stack = given_core(rng)
+    return design(rng).replace("--answer", "--core " + size + "x" + stack + " --answer", 1)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     rng = SplitMix64(20261222)
+    # Given cores come after the others from a stream of their own, so that the
+    # lines before them stay as they were.
+    given = SplitMix64(20261225)
     with open(os.path.join(here, "sessions.jsonl"), "w", encoding="utf-8", newline="\n") as out:
         for _ in range(SESSIONS):
             out.write(session(rng) + "\n")
+        for _ in range(GIVEN_SESSIONS):
+            out.write(given_session(given) + "\n")
     with open(os.path.join(here, "designs.txt"), "w", encoding="utf-8", newline="\n") as out:
         for _ in range(DESIGNS):
             out.write(design(rng) + "\n")
+        for _ in range(GIVEN_DESIGNS):
+            out.write(given_design(given) + "\n")
 
 
 if __name__ == "__main__":
