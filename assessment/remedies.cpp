@@ -188,7 +188,8 @@ void coreSteps(const DesignValues& values, const FieldTexts& texts, std::vector<
         if (EI < values.EI)
             continue;
         const CoreData core = lookupCoreData(EI);
-        for (double H : tableStacks(EI).heights()) {
+        const TableStacks stacks = tableStacks(EI);
+        for (double H : stacks.heights()) {
             const double weight = coreWeight(core, H);
             if (weight > values.Wcore)
                 cores.push_back({EI, H, weight});

@@ -191,7 +191,7 @@ inline constexpr std::array<double, 12> kGivenCoreSizes{28,   35, 41,  48,  57, 
 inline constexpr std::size_t kMostStacksPerSize = 8;
 
 /// The stack heights the tables give size EI, mm, in rising order, each once; the question
-/// row's two cores count as rows.
+/// row's two cores count as rows. heights() views this object: keep it while it is read.
 struct TableStacks {
     std::array<double, kMostStacksPerSize> H{};
     std::size_t count = 0;
