@@ -76,7 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A value the user typed is the user's own, and "0" is worked out afresh.
         EditCase{"TypedTurnsAndZeroWire",
                  {{Field::cboE5, "15"}, {Field::txtW1, "700"}, {Field::txtd20, "0"}},
-                 {Field::txtd10}}),
+                 {Field::txtd10}},
+        // The wires were sized for the run's turns: new turns make them another design's.
+        EditCase{"TypedTurnsOnly",
+                 {{Field::txtW1, "600"}},
+                 {Field::txtd10, Field::txtd20, Field::txtNaa}},
+        // So is a core given after the run, even the one it selected.
+        EditCase{"CoreGiven",
+                 {{Field::chkCore, "1"}},
+                 kFirstDesignsWires},
+        // A size typed into the box of a selected core is not read, and changes nothing.
+        EditCase{"SizeTypedWithoutGivenCore", {{Field::TxtEI, "96"}}, {}}),
     [](const ::testing::TestParamInfo<EditCase>& row) { return std::string(row.param.name); });
 
 TEST_F(CarriedOverTest, StaysCarriedUntilClear) {

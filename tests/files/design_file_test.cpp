@@ -115,6 +115,31 @@ TEST(DesignFile, WrittenInAFixedOrderOneFieldALine) {
     EXPECT_EQ(read.design->fields[indexOf(Field::cboU1)], "22\xEF\xBF\xBD");
 }
 
+// A given core is written as version 2, which a version 1 reader refuses rather than design
+// on a core of its own choosing; every other design stays a version 1 file, byte for byte.
+TEST(DesignFile, AGivenCoreIsVersionTwoAndReadsBack) {
+    DesignFile design;
+    design.saved = "2026-12-22T10:00:00Z";
+    const std::string selected = designFileText(design);
+    EXPECT_NE(selected.find("\"version\": 1,"), std::string::npos);
+    EXPECT_EQ(selected.find("chkCore"), std::string::npos);
+
+    design.fields[indexOf(Field::chkCore)] = "1";
+    design.fields[indexOf(Field::TxtEI)] = "66";
+    design.fields[indexOf(Field::txtH)] = "32";
+    const std::string given = designFileText(design);
+    EXPECT_NE(given.find("\"version\": 2,"), std::string::npos);
+    EXPECT_NE(given.find("    \"txtU21\": \"\",\n    \"chkCore\": \"1\"\n  },"), std::string::npos)
+        << given;
+    const DesignFileRead read = parseDesignFile(given);
+    ASSERT_TRUE(read.design) << describe(read.design.error(), Language::English);
+    EXPECT_EQ(read.design->fields, design.fields);
+    // A version 1 file has no chkCore and reads as a selected core.
+    const DesignFileRead old = parseDesignFile(selected);
+    ASSERT_TRUE(old.design);
+    EXPECT_EQ(old.design->fields[indexOf(Field::chkCore)], "0");
+}
+
 TEST(DesignFile, MissingFieldsTakeStartupTextsAndUnknownOnesAreNamed) {
     const DesignFileRead read = parseDesignFile(
         "\xEF\xBB\xBF{\"version\": 1, \"fields\": {\"cboU2\": \"abc\", \"cboU9\": 5}, "
