@@ -15,10 +15,25 @@ void writeSlotFills(const Assessment& assessment, FormFields& fields) {
 }
 
 Calculation calculate(FormFields& fields) {
-    Calculation calculation{runCalculation(fields), std::nullopt, {}};
+    Calculation calculation;
+    // A DC-fed row's AC voltage and current come from full runs before this one.
+    if (hasDcRequirement(fields)) {
+        Expected<std::vector<DcSecondary>, RunStop> rows = readDcRequirements(fields);
+        if (!rows) {
+            calculation.outcome.stop = std::move(rows).error();
+            return calculation;
+        }
+        if (std::optional<RunStop> stop = sizeDcSecondaries(fields, *rows)) {
+            calculation.outcome.stop = std::move(stop);
+            return calculation;
+        }
+        calculation.dc = std::move(*rows);
+    }
+    calculation.outcome = runCalculation(fields);
     if (calculation.completed()) {
         calculation.assessment = assessDesign(calculation.outcome.values);
         writeSlotFills(*calculation.assessment, fields);
+        judgeDcSecondaries(calculation.outcome.values, calculation.dc);
     }
     return calculation;
 }

@@ -6,6 +6,7 @@
 // checks that the window, the command line and the report show.
 
 #include "assessment/checks.h"
+#include "assessment/dc_supply.h"
 #include "design/calculation.h"
 
 #include <optional>
@@ -27,6 +28,8 @@ struct Calculation {
     /// Values an earlier run worked out for other design inputs, which this run took as
     /// given; in kCarriedFields order. Only CarriedOver::calculate knows of them.
     std::vector<CarriedValue> carriedOver;
+    /// The DC-fed secondaries, their sizing runs and, once the run completed, their operation.
+    std::vector<DcSecondary> dc;
 
     /// Whether the run went through to the last turns field.
     bool completed() const { return outcome.completed(); }

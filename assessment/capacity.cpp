@@ -1,9 +1,11 @@
 #include "assessment/capacity.h"
 
+#include "assessment/dc_supply.h"
 #include "assessment/trial_run.h"
 #include "fields/windings.h"
 #include "text/number_text.h"
 
+#include <array>
 #include <map>
 
 namespace eidesign {
@@ -91,9 +93,23 @@ Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
                                    {Field::txtW1, shown[indexOf(Field::txtW1)]}};
     for (int k = kPrimary; k <= kLastSecondary; ++k)
         fixed.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+    // A DC-fed row takes its current from its requirement: the DC load is what grows.
+    std::array<std::optional<DcRequirement>, 9> dc{};
+    std::array<bool, 9> dcFed{};
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        dc[i] = parseDcRequirement(shown[indexOf(kDcFields[i])]);
+        if (dc[i]) {
+            dcFed[i] = true;
+            if (dc[i]->kind == RectifierKind::CentreTap && k < kLastSecondary)
+                dcFed[i + 1] = true;
+        }
+    }
     const std::size_t firstCurrent = fixed.size();
-    for (int k = kFirstSecondary; k <= kLastSecondary; ++k)
-        fixed.push_back({kCurrentFields[static_cast<std::size_t>(k)], {}});
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        fixed.push_back({dc[i] ? kDcFields[i] : kCurrentFields[i], {}});
+    }
 
     std::map<int, std::optional<CapacityLimit>> tried;
     const auto failsAt = [&](int hundredths) -> std::optional<CapacityLimit> {
@@ -101,9 +117,18 @@ Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
             return known->second;
         std::vector<FieldChange> changes = fixed;
         for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-            const double I = values.loadI[static_cast<std::size_t>(k)] * hundredths / 100;
-            changes[firstCurrent + static_cast<std::size_t>(k - kFirstSecondary)].text =
-                formatNumber(I);
+            const auto i = static_cast<std::size_t>(k);
+            std::string& text =
+                changes[firstCurrent + static_cast<std::size_t>(k - kFirstSecondary)].text;
+            if (dc[i]) {
+                DcRequirement more = *dc[i];
+                more.Idc = dc[i]->Idc * hundredths / 100;
+                text = dcRequirementText(more);
+            } else if (dcFed[i]) {
+                text = shown[indexOf(kCurrentFields[i])]; // sized with the row above
+            } else {
+                text = formatNumber(values.loadI[i] * hundredths / 100);
+            }
         }
         TrialRun trial = trialRun(shown, changes, std::nullopt);
         if (trial.assessment)

@@ -56,6 +56,15 @@ std::string checkCore(const std::string& value) {
     return {};
 }
 
+std::string checkDc(const std::string& value) {
+    const Split row = splitAt(value, '=');
+    const int k = windingByName(row.head);
+    if (!row.found || k < kFirstSecondary)
+        return "expected S1 to S7, '=', then KIND:VOLTS:AMPS:MICROFARADS, for example "
+               "S1=bridge:35V:3A:4700uF or S1=ct:12V:1A:2200uF";
+    return {};
+}
+
 std::string checkField(const std::string& value) {
     const Split field = splitAt(value, '=');
     if (!field.found)
@@ -93,6 +102,11 @@ void applyDesignOptions(const DesignOptions& options, InMemoryFields& fields) {
         fields.setText(kDiameterFields[k], size.head);
         if (size.found)
             fields.setText(kStrandFields[k], size.tail);
+    }
+    // The requirement goes in as written; the run says why one does not read.
+    for (const std::string& dc : options.dc) {
+        const Split row = splitAt(dc, '=');
+        fields.setText(kDcFields[static_cast<std::size_t>(windingByName(row.head))], row.tail);
     }
     for (const std::string& field : options.fields) {
         const Split edit = splitAt(field, '=');

@@ -24,6 +24,7 @@ struct DesignOptions {
     std::optional<std::string> maxWire;      ///< --max-wire MM
     std::optional<std::string> primaryTurns; ///< --primary-turns N
     std::optional<std::string> core;         ///< --core SIZExSTACK: a given core
+    std::vector<std::string> dc;             ///< --dc S1=bridge:35V:3A:4700uF
     std::vector<std::string> wires;          ///< --wire W=D[xN]
     std::vector<std::string> fields;         ///< --field NAME=TEXT
 };
@@ -34,6 +35,8 @@ std::string checkSecondary(const std::string& value);
 std::string checkWire(const std::string& value);
 /// Why a --core value is malformed; empty if it is well formed.
 std::string checkCore(const std::string& value);
+/// Why a --dc value is malformed; empty if it is well formed.
+std::string checkDc(const std::string& value);
 /// Why a --field value is malformed; empty if it is well formed.
 std::string checkField(const std::string& value);
 

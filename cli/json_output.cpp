@@ -246,15 +246,55 @@ void writeRemedies(JsonWriter& writer, const std::vector<Remedy>& remedies) {
         writer.key("passes");
         writer.boolean(remedy.passes);
         writeChecks(writer, remedy.checks);
-        writeNumber(writer, "rise", remedy.rise);
+        writeEstimate(writer, "rise", remedy.rise);
         writeNumber(writer, "weight", remedy.weight);
         writer.endObject();
     }
     writer.endArray();
 }
 
+void writeDc(JsonWriter& writer, const std::vector<DcSecondary>& rows) {
+    writer.key("dc");
+    writer.startObject();
+    for (const DcSecondary& row : rows) {
+        writer.key(kWindingNames[static_cast<std::size_t>(row.winding)]);
+        writer.startObject();
+        writer.key("kind");
+        writer.string(row.requirement.kind == RectifierKind::Bridge ? "bridge" : "ct");
+        // The model's own inputs beside its figures, so that anyone can check it. The
+        // resistances come warm from the estimates: six significant digits, as theirs.
+        writeEstimate(writer, "E", row.circuit.E);
+        writeEstimate(writer, "Rs", row.circuit.Rs);
+        writeNumber(writer, "Vf", row.circuit.Vf);
+        writeNumber(writer, "C", row.circuit.C);
+        writeNumber(writer, "Idc", row.circuit.Idc);
+        writeNumber(writer, "VdcAsked", row.requirement.Vdc);
+        if (row.problem) {
+            writer.key("problem");
+            writer.string(rectifierProblemReason(*row.problem, Language::English));
+        } else {
+            const RectifierOperation& op = row.operation;
+            writeEstimate(writer, "Vdc", op.Vdc);
+            writeEstimate(writer, "VdcNoLoad", op.VdcNoLoad);
+            writeEstimate(writer, "ripple", op.ripple);
+            writeEstimate(writer, "Irms", op.Irms);
+            writeEstimate(writer, "Ipeak", op.Ipeak);
+            writeEstimate(writer, "IdiodeAvg", op.IdiodeAvg);
+            writeEstimate(writer, "PIV", op.PIV);
+            writeEstimate(writer, "Icap", op.Icap);
+            writeEstimate(writer, "VA", op.VA);
+        }
+        writer.key("runs");
+        writer.integer(row.runs);
+        writer.key("result");
+        writer.string(resultName(row.result));
+        writer.endObject();
+    }
+    writer.endObject();
+}
+
 void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment,
-                 const FieldTexts& shown) {
+                 const FieldTexts& shown, const std::vector<DcSecondary>& dc) {
     writer.key("values");
     writer.startObject();
     writeNumber(writer, "P2", values.P2);
@@ -289,6 +329,8 @@ void writeValues(JsonWriter& writer, const DesignValues& values, const Assessmen
             writer.string(outsideBasisReason(estimates.error(), Language::English));
             writer.endObject();
         }
+        if (!dc.empty())
+            writeDc(writer, dc);
         writeCapacity(writer, designCapacity(shown, values));
         writeRemedies(writer, proveRemedies(shown, values, *assessment));
     }

@@ -7,6 +7,7 @@
 #include "assessment/calculate.h"
 #include "assessment/capacity.h"
 #include "assessment/checks.h"
+#include "assessment/dc_supply.h"
 #include "assessment/fix_command.h"
 #include "assessment/remedies.h"
 #include "design/design_values.h"
@@ -35,7 +36,11 @@ void writeRun(JsonWriter& writer, bool completed, std::string_view reason,
 /// as wound, the slot fills, each winding's layers, wire and copper mass, and the checks,
 /// estimates, capacity and proven remedies of a completed design whose run left `shown`.
 void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment,
-                 const FieldTexts& shown);
+                 const FieldTexts& shown, const std::vector<DcSecondary>& dc);
+
+/// Writes the key "dc": each DC-fed secondary by its row name, the rectifier model's inputs
+/// and figures, the sizing runs and the result of its check "DC at full load".
+void writeDc(JsonWriter& writer, const std::vector<DcSecondary>& rows);
 
 /// Writes the key "checks" and the checks as an array of {name, value, limit, result}.
 void writeChecks(JsonWriter& writer, const std::vector<Check>& checks);

@@ -60,7 +60,7 @@ constexpr std::string_view kUsage =
     "usage: eidesign-cli [--design FILE.eid] [--primary V] [--secondary V:A]...\n"
     "                    [--regulation PCT] [--max-wire MM] [--primary-turns N] [--core SxH]\n"
     "                    [--wire W=D[xN]]... [--answer TEXT] [--field NAME=TEXT]... [--json]\n"
-    "                    [--fix]\n"
+    "                    [--dc S=KIND:V:A:uF]... [--fix]\n"
     "                    [--report FILE.html] [--save FILE.eid [--name TEXT]] [--lang en|zh]\n"
     "       eidesign-cli --batch [--lang en|zh] < sessions.jsonl\n"
     "Try 'eidesign-cli --help' for more.\n";
@@ -261,7 +261,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writer.startArray();
         writeRun(writer, outcome.completed(), reason);
         writer.endArray();
-        writeValues(writer, outcome.values, assessment, fields.texts());
+        writeValues(writer, outcome.values, assessment, fields.texts(), calculation.dc);
         if (fixed)
             writeFix(writer, *fixed);
         writer.endObject();
@@ -354,6 +354,15 @@ int main(int argc, char** argv) {
                                     "size x stack in mm, for example 66x32 (chkCore, TxtEI, txtH)")
                          ->type_name("SIZExSTACK")
                          ->check(shapeCheck(checkCore)));
+    design.push_back(
+        app.add_option("--dc", options.dc,
+                       "A secondary that feeds a rectifier: its DC volts at full load, amps and "
+                       "reservoir capacitance; KIND bridge, or ct for a centre tap over it and "
+                       "the next secondary (half-wave is not offered: it magnetises the core)")
+            ->type_name("S=KIND:V:A:uF")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->check(shapeCheck(checkDc)));
     design.push_back(
         app.add_option(
                "--wire", options.wires,

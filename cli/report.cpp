@@ -281,6 +281,11 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
             out += '\n';
             begin = end + 1;
         }
+        for (const DcSecondary& row : result.calculation.dc) {
+            out.append("  ");
+            out.append(describeDcCheck(row, language));
+            out += '\n';
+        }
     }
     // The estimates are worked out only where they are shown, not on every Calculate.
     if (assessment) {
@@ -289,6 +294,15 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
             appendEstimates(out, words, outcome.values, *estimates, language);
         else
             appendOutsideBasis(out, words, estimates.error(), language);
+        if (!result.calculation.dc.empty()) {
+            out += '\n';
+            for (const DcSecondary& row : result.calculation.dc) {
+                for (const std::string& text : describeDcSide(row, language)) {
+                    out.append(text);
+                    out += '\n';
+                }
+            }
+        }
         appendCapacityAndRemedies(out, words, fields.texts(), outcome.values, *assessment,
                                   language);
     }

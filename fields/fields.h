@@ -68,7 +68,14 @@ namespace eidesign {
     X(TextK1, "")                                                                                  \
     X(TextK2, "\x7f")                                                                              \
     X(txtU21, "")                                                                                  \
-    X(chkCore, "0")
+    X(chkCore, "0")                                                                                \
+    X(dcS1, "")                                                                                    \
+    X(dcS2, "")                                                                                    \
+    X(dcS3, "")                                                                                    \
+    X(dcS4, "")                                                                                    \
+    X(dcS5, "")                                                                                    \
+    X(dcS6, "")                                                                                    \
+    X(dcS7, "")
 
 /// A field of the design window; each enumerator is spelled as its control name.
 enum class Field : unsigned char {
@@ -112,12 +119,18 @@ constexpr std::string_view startupText(Field field) {
 /// The field with this control name (exact spelling), if there is one.
 std::optional<Field> fieldByName(std::string_view name);
 
+/// Whether the field came after records of the fields were first kept: chkCore and the
+/// secondaries' DC requirements dcS1 to dcS7.
+constexpr bool isLaterField(Field field) {
+    return indexOf(field) >= indexOf(Field::chkCore);
+}
+
 /// Whether a record of the fields (--json, --batch, a design file) carries this field with
-/// this text. A field added after records were first kept, such as chkCore, is left out
-/// while it holds its start-up text: a reader takes the start-up text for a field it
-/// lacks, and every design that does not use it is recorded byte for byte as before.
+/// this text. A later field is left out while it holds its start-up text: a reader takes
+/// the start-up text for a field it lacks, and every design that does not use one is
+/// recorded byte for byte as before.
 constexpr bool isRecorded(Field field, std::string_view text) {
-    return field != Field::chkCore || text != startupText(field);
+    return !isLaterField(field) || text != startupText(field);
 }
 
 } // namespace eidesign

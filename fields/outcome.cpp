@@ -32,7 +32,8 @@ int windingOfField(Field field) {
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (field == kVoltageFields[i] || field == kTurnsFields[i] || field == kStrandFields[i] ||
-            field == kDiameterFields[i] || (k >= kFirstSecondary && field == kCurrentFields[i]))
+            field == kDiameterFields[i] ||
+            (k >= kFirstSecondary && (field == kCurrentFields[i] || field == kDcFields[i])))
             return k;
     }
     return 0;
@@ -55,6 +56,8 @@ std::string describeField(Field field, Language language) {
             return zh ? name + " 的匝数" : "the turns of " + name;
         if (field == kStrandFields[i])
             return zh ? name + " 的并联根数" : "the strand count of " + name;
+        if (field == kDcFields[i])
+            return zh ? name + " 的直流要求" : "the DC requirement of " + name;
         return zh ? name + " 的线径" : "the wire diameter of " + name;
     }
     switch (field) {
@@ -182,6 +185,24 @@ std::string describe(const RunStop& stop, Language language) {
                         value + " 毫米）。"
                   : "The stack height of " + quoted(stop.text, language) +
                         " mm is above 3 times the tongue of this core (" + value + " mm).";
+    case StopReason::NotADcRequirement:
+        return zh ? winding + " 的直流要求 " + quoted(stop.text, language) +
+                        " 看不懂：应为 桥式或中心抽头:电压:电流:电容，例如 bridge:35V:3A:4700uF"
+                        "（半波整流的直流会磁化铁心，不提供）。"
+                  : "The DC requirement of " + winding + ", " + quoted(stop.text, language) +
+                        ", does not read as KIND:VOLTS:AMPS:MICROFARADS, for example "
+                        "bridge:35V:3A:4700uF or ct:12V:1A:2200uF (half-wave is not offered: its "
+                        "DC current magnetises the core).";
+    case StopReason::DcRowTaken:
+        return zh ? winding + " 是上一行中心抽头的另一半，不能再有自己的直流要求。"
+                  : winding + " is the other half of the centre tap above it and cannot have a "
+                              "DC requirement of its own.";
+    case StopReason::CentreTapWithoutHalf:
+        return zh ? "中心抽头需要相邻两个次级，S7 之后没有次级。"
+                  : "A centre tap takes two adjacent secondaries, and there is none after S7.";
+    case StopReason::DcRequirementUnmet:
+        return zh ? winding + " 的直流要求无法满足：" + stop.text
+                  : "The DC requirement of " + winding + " cannot be met: " + stop.text;
     case StopReason::OutOfRange:
         return zh ? field + "的结果太大，无法计算；请检查输入。"
                   : "The result for " + field +

@@ -31,6 +31,10 @@ enum class StopReason {
     NotAGivenCoreSize,        ///< a given core's size is not one of the sizes the tables make
     StackNotPositive,         ///< a given core's stack height is not a positive number
     StackTooHigh,             ///< a given core's stack is above 3 x its tongue (value: the limit)
+    NotADcRequirement,        ///< a DC requirement that does not read as KIND:V:A:uF
+    DcRowTaken,               ///< a DC requirement on the other half of a centre tap
+    CentreTapWithoutHalf,     ///< a centre tap on S7, with no secondary after it
+    DcRequirementUnmet,       ///< no AC voltage gives the DC asked for (text: the model's why)
 };
 
 /// Where and why a run stopped.

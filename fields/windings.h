@@ -46,6 +46,11 @@ inline constexpr std::array<Field, 9> kStrandFields{Field::txtNpp, Field::txtNpp
                                                     Field::txtNbb, Field::txtNcc, Field::txtNdd,
                                                     Field::txtNee, Field::txtNff, Field::txtNgg};
 
+/// DC requirement field of secondary k (entry 1 is a placeholder: the primary has none).
+inline constexpr std::array<Field, 9> kDcFields{Field::dcS1, Field::dcS1, Field::dcS1,
+                                                Field::dcS2, Field::dcS3, Field::dcS4,
+                                                Field::dcS5, Field::dcS6, Field::dcS7};
+
 /// Bare diameter field of winding k.
 inline constexpr std::array<Field, 9> kDiameterFields{Field::txtd10, Field::txtd10, Field::txtd20,
                                                       Field::txtd30, Field::txtd40, Field::txtd50,

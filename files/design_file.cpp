@@ -498,8 +498,10 @@ DesignFileRead readDesignFile(const std::filesystem::path& path) {
 }
 
 std::int64_t designFileVersion(const FieldTexts& fields) {
-    if (isRecorded(Field::chkCore, fields[indexOf(Field::chkCore)]))
-        return kDesignFileVersion;
+    for (Field field : kAllFields) {
+        if (isLaterField(field) && isRecorded(field, fields[indexOf(field)]))
+            return kDesignFileVersion;
+    }
     return kDesignFileFirstVersion;
 }
 

@@ -65,8 +65,8 @@ struct DesignFile {
     std::string saved;                       ///< when it was saved, UTC, as written in the file
 };
 
-/// The version a design is written as: 2 for a given core (chkCore "1"), which a
-/// version 1 reader would silently design on a core of its own choosing, else 1.
+/// The version a design is written as: 2 for a given core (chkCore "1") or a DC requirement,
+/// which a version 1 reader would silently design without, else 1.
 std::int64_t designFileVersion(const FieldTexts& fields);
 
 /// Why a design file cannot be taken.

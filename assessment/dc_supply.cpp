@@ -1,0 +1,288 @@
+#include "assessment/dc_supply.h"
+
+#include "assessment/calculate.h"
+#include "fields/windings.h"
+#include "text/number_text.h"
+
+#include <cmath>
+#include <utility>
+
+namespace eidesign {
+namespace {
+
+// A number with its unit after it, or none; nothing unless it is above 0.
+std::optional<double> quantity(std::string_view text, std::initializer_list<std::string_view> units) {
+    for (std::string_view unit : units) {
+        if (text.size() > unit.size() && text.substr(text.size() - unit.size()) == unit) {
+            text.remove_suffix(unit.size());
+            break;
+        }
+    }
+    const std::optional<double> value = parseNumber(text);
+    if (!value || !std::isfinite(*value) || !(*value > 0))
+        return std::nullopt;
+    return value;
+}
+
+// Diodes in the conducting path.
+double diodesInPath(RectifierKind kind) {
+    return kind == RectifierKind::Bridge ? 2 : 1;
+}
+
+// The rows a requirement takes: its own, and for a centre tap the next.
+int lastRowOf(const DcSecondary& row) {
+    return row.requirement.kind == RectifierKind::CentreTap ? row.winding + 1 : row.winding;
+}
+
+// The model's inputs on a design as wound: the open-circuit EMF of the turns, and the
+// winding's warm resistance plus the primary's, referred through the turns ratio.
+RectifierCircuit circuitOf(const DesignValues& values,
+                           const Expected<Estimates, OutsideBasis>& estimates,
+                           const DcSecondary& row) {
+    const auto k = static_cast<std::size_t>(row.winding);
+    const double N1 = values.windings[kPrimary].N;
+    const double Nk = values.windings[k].Ncorrected;
+    // Warm as the estimates find the copper; outside their basis, at the 50 K of the basis.
+    const double temperature =
+        estimates ? estimates->copperTemperature : kAmbient + kRiseLimit;
+    const double warm =
+        1 + kCopperTemperatureCoefficient * (temperature - kResistanceTemperature);
+    const double ratio = Nk / N1;
+    RectifierCircuit circuit;
+    circuit.kind = row.requirement.kind;
+    circuit.E = values.U1 * Nk / N1;
+    circuit.Rs = woundResistance(values, row.winding) * warm +
+                 woundResistance(values, kPrimary) * warm * (ratio * ratio);
+    circuit.C = row.requirement.C;
+    circuit.Idc = row.requirement.Idc;
+    return circuit;
+}
+
+void writeRow(FieldTexts& texts, const DcSecondary& row, const std::string& U,
+              const std::string& I) {
+    for (int k = row.winding; k <= lastRowOf(row); ++k) {
+        texts[indexOf(kVoltageFields[static_cast<std::size_t>(k)])] = U;
+        texts[indexOf(kCurrentFields[static_cast<std::size_t>(k)])] = I;
+    }
+}
+
+} // namespace
+
+std::optional<DcRequirement> parseDcRequirement(std::string_view text) {
+    std::string_view parts[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t colon = text.find(':');
+        if ((colon == std::string_view::npos) != (i == 3))
+            return std::nullopt;
+        parts[i] = text.substr(0, colon);
+        text = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    }
+    DcRequirement requirement;
+    if (parts[0] == "bridge")
+        requirement.kind = RectifierKind::Bridge;
+    else if (parts[0] == "ct")
+        requirement.kind = RectifierKind::CentreTap;
+    else
+        return std::nullopt;
+    const std::optional<double> Vdc = quantity(parts[1], {"V", "v"});
+    const std::optional<double> Idc = quantity(parts[2], {"A", "a"});
+    const std::optional<double> microfarads = quantity(parts[3], {"uF", "µF", "uf"});
+    if (!Vdc || !Idc || !microfarads)
+        return std::nullopt;
+    requirement.Vdc = *Vdc;
+    requirement.Idc = *Idc;
+    requirement.C = *microfarads * 1e-6;
+    return requirement;
+}
+
+std::string dcRequirementText(const DcRequirement& requirement) {
+    return std::string(requirement.kind == RectifierKind::Bridge ? "bridge:" : "ct:") +
+           formatNumber(requirement.Vdc) + "V:" + formatNumber(requirement.Idc) + "A:" +
+           formatNumber(requirement.C * 1e6) + "uF";
+}
+
+bool hasDcRequirement(const FormFields& fields) {
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        if (!fields.text(kDcFields[static_cast<std::size_t>(k)]).empty())
+            return true;
+    }
+    return false;
+}
+
+Expected<std::vector<DcSecondary>, RunStop> readDcRequirements(const FormFields& fields) {
+    std::vector<DcSecondary> rows;
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const Field field = kDcFields[static_cast<std::size_t>(k)];
+        const std::string text = fields.text(field);
+        if (text.empty())
+            continue;
+        const std::optional<DcRequirement> requirement = parseDcRequirement(text);
+        if (!requirement)
+            return RunStop{StopReason::NotADcRequirement, field, k, text};
+        // A centre tap's second half is the next row, which must be free for it.
+        const bool taken = !rows.empty() && lastRowOf(rows.back()) == k;
+        if (taken)
+            return RunStop{StopReason::DcRowTaken, field, k, text};
+        if (requirement->kind == RectifierKind::CentreTap && k == kLastSecondary)
+            return RunStop{StopReason::CentreTapWithoutHalf, field, k, text};
+        DcSecondary row;
+        row.winding = k;
+        row.requirement = *requirement;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecondary>& rows) {
+    FieldTexts texts = readFieldTexts(fields);
+    // The core question, if it comes, is asked once and its answer kept for every run.
+    std::optional<std::optional<std::string>> answer;
+    const auto ask = [&](std::string_view message) {
+        if (!answer)
+            answer = fields.askUser(message);
+        return *answer;
+    };
+
+    // A start from the rectifier guides' rule of thumb; the runs correct it.
+    std::vector<std::pair<std::string, std::string>> shown(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DcRequirement& r = rows[i].requirement;
+        const double E = (r.Vdc + diodesInPath(r.kind) * kDiodeForwardDrop) / std::sqrt(2.0);
+        const double I = r.kind == RectifierKind::Bridge ? 1.8 * r.Idc : 1.27 * r.Idc;
+        shown[i] = {formatFigure(E, 2), formatFigure(I, 3)};
+    }
+    const auto writeAll = [&](FieldTexts& into) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            writeRow(into, rows[i], shown[i].first, shown[i].second);
+    };
+
+    for (int run = 1; run <= kMostDcRuns; ++run) {
+        for (DcSecondary& row : rows)
+            row.runs = run;
+        FieldTexts trialTexts = texts;
+        writeAll(trialTexts);
+        InMemoryFields trial(std::move(trialTexts));
+        trial.setAskHandler(ask);
+        const RunOutcome outcome = runCalculation(trial);
+        // A run that stops is left to the Calculate itself, which stops at the same place.
+        if (!outcome.completed())
+            break;
+        const Expected<Estimates, OutsideBasis> estimates = estimateDesign(outcome.values);
+        bool settled = true;
+        std::vector<std::pair<std::string, std::string>> next = shown;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const DcRequirement& r = rows[i].requirement;
+            const RectifierCircuit circuit = circuitOf(outcome.values, estimates, rows[i]);
+            const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(circuit);
+            if (got && std::fabs(got->Vdc - r.Vdc) <= kDcVoltageTolerance * r.Vdc)
+                continue;
+            settled = false;
+            const Expected<RectifierWinding, RectifierProblem> needed =
+                emfForDcVoltage(circuit, r.Vdc);
+            if (!needed) {
+                const Field field = kDcFields[static_cast<std::size_t>(rows[i].winding)];
+                return RunStop{StopReason::DcRequirementUnmet, field, rows[i].winding,
+                               rectifierProblemReason(needed.error(), Language::English)};
+            }
+            // The turns follow the row's voltage in proportion; the current is the RMS
+            // current the winding carries at that EMF.
+            const double U = std::stod(shown[i].first) * (needed->E / circuit.E);
+            next[i] = {formatFigure(U, 2), formatFigure(needed->operation.Irms, 3)};
+        }
+        // Settled, or whole turns that cannot come nearer: the check shows what is left.
+        if (settled || next == shown)
+            break;
+        shown = std::move(next);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int k = rows[i].winding; k <= lastRowOf(rows[i]); ++k) {
+            fields.setText(kVoltageFields[static_cast<std::size_t>(k)], shown[i].first);
+            fields.setText(kCurrentFields[static_cast<std::size_t>(k)], shown[i].second);
+        }
+    }
+    return std::nullopt;
+}
+
+void judgeDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& rows) {
+    const Expected<Estimates, OutsideBasis> estimates = estimateDesign(values);
+    for (DcSecondary& row : rows) {
+        row.circuit = circuitOf(values, estimates, row);
+        const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(row.circuit);
+        if (!got) {
+            row.problem = got.error();
+            row.result = CheckResult::Fail;
+            continue;
+        }
+        row.operation = *got;
+        row.deviation = (got->Vdc - row.requirement.Vdc) / row.requirement.Vdc;
+        row.result = row.deviation < kDcDeviationFail    ? CheckResult::Fail
+                     : row.deviation < kDcDeviationTight ? CheckResult::Tight
+                                                         : CheckResult::Pass;
+    }
+}
+
+std::vector<std::string> describeDcSide(const DcSecondary& row, Language language) {
+    const bool zh = language == Language::Chinese;
+    const std::string name(kWindingNames[static_cast<std::size_t>(row.winding)]);
+    const DcRequirement& r = row.requirement;
+    const auto f = [](double value, int decimals) { return formatFigure(value, decimals); };
+    std::vector<std::string> lines;
+    const std::string kind =
+        r.kind == RectifierKind::Bridge
+            ? (zh ? "桥式整流" : "bridge")
+            : (zh ? "全波中心抽头（" + name + " 与下一行，双线并绕）"
+                  : "full-wave centre tap (" + name + " and the next row, wound bifilar)");
+    lines.push_back(zh ? name + " " + kind + "，电容输入：要求 " + formatNumber(r.Vdc) + " V " +
+                             formatNumber(r.Idc) + " A，" + formatNumber(r.C * 1e6) + " µF；" +
+                             std::to_string(row.runs) + " 次完整计算"
+                       : name + " " + kind + ", capacitor input: " + formatNumber(r.Vdc) +
+                             " V at " + formatNumber(r.Idc) + " A on " +
+                             formatNumber(r.C * 1e6) + " µF; " + std::to_string(row.runs) +
+                             (row.runs == 1 ? " full run" : " full runs"));
+    lines.push_back(zh ? "  模型：空载电动势 E " + f(row.circuit.E, 2) + " V，源电阻 Rs " +
+                             f(row.circuit.Rs, 3) + " Ω（热态），每个二极管 " +
+                             formatNumber(row.circuit.Vf) + " V"
+                       : "  Model: open-circuit EMF E " + f(row.circuit.E, 2) +
+                             " V, source resistance Rs " + f(row.circuit.Rs, 3) +
+                             " Ω warm, " + formatNumber(row.circuit.Vf) + " V a diode");
+    if (row.problem) {
+        lines.push_back("  " + rectifierProblemReason(*row.problem, language));
+        return lines;
+    }
+    const RectifierOperation& op = row.operation;
+    lines.push_back(zh ? "  直流 " + f(op.Vdc, 2) + " V（空载 " + f(op.VdcNoLoad, 2) +
+                             " V），纹波 " + f(op.ripple, 2) + " V 峰峰值"
+                       : "  DC " + f(op.Vdc, 2) + " V (" + f(op.VdcNoLoad, 2) +
+                             " V at no load), ripple " + f(op.ripple, 2) + " V peak to peak");
+    lines.push_back(zh ? "  绕组 " + f(op.Irms, 3) + " A 有效值，" + f(op.VA, 1) +
+                             " VA；二极管峰值 " + f(op.Ipeak, 2) + " A，平均 " +
+                             f(op.IdiodeAvg, 3) + " A，反向 " + f(op.PIV, 1) +
+                             " V；电容纹波电流 " + f(op.Icap, 2) + " A"
+                       : "  Winding " + f(op.Irms, 3) + " A rms, " + f(op.VA, 1) +
+                             " VA; diodes " + f(op.Ipeak, 2) + " A peak, " +
+                             f(op.IdiodeAvg, 3) + " A average, " + f(op.PIV, 1) +
+                             " V reverse; capacitor " + f(op.Icap, 2) + " A ripple");
+    return lines;
+}
+
+std::string describeDcCheck(const DcSecondary& row, Language language) {
+    const bool zh = language == Language::Chinese;
+    const std::string name(kWindingNames[static_cast<std::size_t>(row.winding)]);
+    const std::string asked = formatFigure(row.requirement.Vdc, 2);
+    if (row.problem)
+        return zh ? name + " 满载直流电压：无法计算（" +
+                        rectifierProblemReason(*row.problem, language) + "）：不通过"
+                  : name + " DC at full load: none (" +
+                        rectifierProblemReason(*row.problem, language) + "): fail";
+    const std::string got = formatFigure(row.operation.Vdc, 2);
+    const std::string percent = formatFigure(100 * row.deviation, 1);
+    const char* word = row.result == CheckResult::Pass    ? (zh ? "通过" : "pass")
+                       : row.result == CheckResult::Tight ? (zh ? "偏低" : "tight")
+                                                          : (zh ? "不通过" : "fail");
+    return zh ? name + " 满载直流电压 " + got + " V，要求 " + asked + " V（" + percent +
+                    " %，低于 -2 % 偏低，低于 -5 % 不通过）：" + word
+              : name + " DC at full load " + got + " V for " + asked + " V asked (" + percent +
+                    " %; below -2 % tight, below -5 % fail): " + word;
+}
+
+} // namespace eidesign

@@ -1,0 +1,86 @@
+#pragma once
+
+// Secondaries that feed a rectifier and a reservoir capacitor. A row's DC
+// requirement (dcS1 to dcS7: "bridge:35V:3A:4700uF", or "ct:..." for a full-wave
+// centre tap over that secondary and the next, equal halves wound bifilar)
+// states the DC voltage at full load, the DC current and the capacitance. The
+// row's AC voltage and RMS current are then not typed but found: a few full
+// runs, each taking the winding's warm resistance from the run before, until
+// the rectifier model (rectifier_model.h) on the design as wound gives the DC
+// voltage asked for within 0.5 %. Half-wave rectification is not offered: its
+// DC current magnetises the core.
+
+#include "assessment/checks.h"
+#include "assessment/estimates.h"
+#include "assessment/rectifier_model.h"
+#include "design/design_values.h"
+#include "fields/expected.h"
+#include "fields/form_fields.h"
+#include "fields/outcome.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eidesign {
+
+/// What a DC-fed secondary must deliver.
+struct DcRequirement {
+    RectifierKind kind = RectifierKind::Bridge;
+    double Vdc = 0; ///< DC voltage at full load, V
+    double Idc = 0; ///< DC load current, A
+    double C = 0;   ///< reservoir capacitance, F
+};
+
+/// The DC voltage the model must reach, as a fraction of the one asked for.
+inline constexpr double kDcVoltageTolerance = 0.005;
+/// The most full runs the sizing makes before it takes what it has.
+inline constexpr int kMostDcRuns = 8;
+/// A DC voltage this far below the requirement is tight (amber), as a fraction.
+inline constexpr double kDcDeviationTight = -0.02;
+/// And this far below it fails (red).
+inline constexpr double kDcDeviationFail = -0.05;
+
+/// Reads a requirement "KIND:VOLTS:AMPS:MICROFARADS", KIND bridge or ct, each number with
+/// or without its unit (V, A, uF or µF); nothing for a text that is no requirement.
+std::optional<DcRequirement> parseDcRequirement(std::string_view text);
+
+/// The requirement as its field holds it, for example "bridge:35V:3A:4700uF".
+std::string dcRequirementText(const DcRequirement& requirement);
+
+/// One DC-fed secondary of a completed design, worked out from the design as wound.
+struct DcSecondary {
+    int winding = 0;         ///< 2 (S1) to 8 (S7); a centre tap also takes winding + 1
+    DcRequirement requirement;
+    RectifierCircuit circuit; ///< the model's inputs: E from the turns, Rs warm
+    RectifierOperation operation;
+    int runs = 0;             ///< full runs the sizing made
+    std::optional<RectifierProblem> problem; ///< why the design as wound has no operation
+    double deviation = 0;     ///< got against asked, as a fraction
+    CheckResult result = CheckResult::Pass; ///< "DC at full load"
+};
+
+/// The DC-fed secondaries of the fields, S1 first; a stop for a requirement that is
+/// malformed or takes a row it cannot (a centre tap on S7 or over a DC-fed row).
+Expected<std::vector<DcSecondary>, RunStop> readDcRequirements(const FormFields& fields);
+
+/// Whether any secondary has a DC requirement.
+bool hasDcRequirement(const FormFields& fields);
+
+/// Sizes every DC-fed row of the fields by full runs on copies of them and writes each
+/// row's AC voltage and current; a stop where a requirement cannot be met. The runs that
+/// were needed are noted in `rows`.
+std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecondary>& rows);
+
+/// Works out each DC-fed row's operation on the design a completed run left, with its check.
+void judgeDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& rows);
+
+/// The DC side of a row in a few lines: the requirement, the model's inputs and what it
+/// gives, for the readable design and the sheet.
+std::vector<std::string> describeDcSide(const DcSecondary& row, Language language);
+
+/// The check "DC at full load" in words.
+std::string describeDcCheck(const DcSecondary& row, Language language);
+
+} // namespace eidesign
