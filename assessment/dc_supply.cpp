@@ -265,6 +265,42 @@ std::vector<std::string> describeDcSide(const DcSecondary& row, Language languag
     return lines;
 }
 
+std::vector<DcSample> dcCycle(const DcSecondary& row, int points) {
+    std::vector<DcSample> samples;
+    if (row.problem || points < 2)
+        return samples;
+    const RectifierCircuit& c = row.circuit;
+    // Steps of one 1/256 of a degree, the sine by rotation from literal sin and cos of the
+    // step so that the drawing is the same on every platform; eight cycles settle it.
+    constexpr int kStepsPerCycle = 360 * 256;
+    constexpr double kSinStep = 6.817692385321305e-05; // sin(2 pi / 92160)
+    constexpr double kCosStep = 0.9999999976759535;    // cos(2 pi / 92160)
+    const double dt = 1 / (c.f * kStepsPerCycle);
+    const double peak = std::sqrt(2.0) * c.E;
+    const double drops = diodesInPath(c.kind) * c.Vf;
+    double sine = 0;
+    double cosine = 1;
+    double v = row.operation.Vmin;
+    const int every = kStepsPerCycle / (points - 1);
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        for (int step = 0; step < kStepsPerCycle; ++step) {
+            const double e = peak * sine;
+            const double drive = std::fabs(e) - drops - v;
+            const double i = drive > 0 ? drive / c.Rs : 0;
+            if (cycle == 7 && step % every == 0)
+                samples.push_back({step * dt, e >= 0 ? i : -i, v});
+            v = v + (i - c.Idc) * dt / c.C;
+            const double nextSine = sine * kCosStep + cosine * kSinStep;
+            cosine = cosine * kCosStep - sine * kSinStep;
+            sine = nextSine;
+        }
+        // The rotation's rounding is put right once a cycle.
+        sine = 0;
+        cosine = 1;
+    }
+    return samples;
+}
+
 std::string describeDcCheck(const DcSecondary& row, Language language) {
     const bool zh = language == Language::Chinese;
     const std::string name(kWindingNames[static_cast<std::size_t>(row.winding)]);

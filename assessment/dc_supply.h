@@ -80,6 +80,18 @@ void judgeDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& ro
 /// gives, for the readable design and the sheet.
 std::vector<std::string> describeDcSide(const DcSecondary& row, Language language);
 
+/// One instant of a mains cycle on a DC-fed row.
+struct DcSample {
+    double t = 0; ///< time from the mains' zero crossing, s
+    double i = 0; ///< winding current, A: a bridge's alternates in sign; a centre tap's
+                  ///< first half conducts in the first half cycle, the second in the second
+    double v = 0; ///< capacitor voltage, V
+};
+
+/// One mains cycle of a row in `points` samples, for a drawing: a fixed-step integration
+/// of the same circuit from its settled trough (display only; the figures are the model's).
+std::vector<DcSample> dcCycle(const DcSecondary& row, int points);
+
 /// The check "DC at full load" in words.
 std::string describeDcCheck(const DcSecondary& row, Language language);
 

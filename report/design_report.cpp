@@ -18,7 +18,8 @@ DesignReport reportOfRun(FieldTexts entered, FieldTexts shown, const Calculation
                         DocumentInfo{std::move(name), std::move(file),
                                      utcTimestamp(std::chrono::system_clock::now()),
                                      std::string(kProgramVersion)},
-                        calculation.carriedOver};
+                        calculation.carriedOver,
+                        calculation.dc};
 }
 
 std::string designReportHtml(const DesignReport& report, Language language, ReportEngine engine) {
@@ -39,6 +40,7 @@ std::string designReportHtml(const DesignReport& report, Language language, Repo
     checksSection(page, report);
     page.endColumns();
     estimatesSection(page, report);
+    dcSection(page, report);
     capacitySection(page, report);
     page.close();
     return page.take();

@@ -40,6 +40,7 @@ struct DesignReport {
     std::optional<Assessment> assessment;  ///< the checks of the run, when it was judged
     std::optional<DocumentInfo> document;  ///< the heading's name, file, date and version
     std::vector<CarriedValue> carriedOver; ///< values taken over from a run for other inputs
+    std::vector<DcSecondary> dc;           ///< the DC-fed secondaries and their operation
 };
 
 /// The report of one completed run: the fields before and after it, its working values,

@@ -1,6 +1,7 @@
 #include "report/sections.h"
 
 #include "assessment/capacity.h"
+#include "assessment/dc_supply.h"
 #include "assessment/estimates.h"
 #include "assessment/remedies.h"
 #include "assessment/verdict.h"
@@ -478,6 +479,80 @@ void capacitySection(Page& page, const DesignReport& report) {
         page.text("</li>\n");
     }
     page.text("</ol>\n");
+}
+
+namespace {
+
+// One mains cycle of a DC-fed row as an inline SVG: the capacitor's voltage from 0 V at the
+// bottom to the peak EMF at the top, and the winding's current about a middle line.
+std::string dcCycleSvg(const DcSecondary& row) {
+    constexpr double kWidth = 480;
+    constexpr double kHeight = 160;
+    constexpr double kMargin = 8;
+    const std::vector<DcSample> samples = dcCycle(row, 241);
+    if (samples.empty())
+        return {};
+    double vTop = std::sqrt(2.0) * row.circuit.E;
+    double iTop = 0;
+    for (const DcSample& s : samples) {
+        vTop = std::max(vTop, s.v);
+        iTop = std::max(iTop, std::fabs(s.i));
+    }
+    const double period = 1 / row.circuit.f;
+    const auto x = [&](double t) { return kMargin + (kWidth - 2 * kMargin) * (t / period); };
+    const double half = kHeight / 2;
+    std::string voltage;
+    std::string current;
+    for (const DcSample& s : samples) {
+        voltage += fixed(x(s.t), 1) + "," +
+                   fixed(kHeight - kMargin - (kHeight - 2 * kMargin) * (s.v / vTop), 1) + " ";
+        current += fixed(x(s.t), 1) + "," +
+                   fixed(half - (half - kMargin) * (iTop > 0 ? s.i / iTop : 0), 1) + " ";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + fixed(kWidth, 0) +
+           "\" height=\"" + fixed(kHeight, 0) + "\" viewBox=\"0 0 " + fixed(kWidth, 0) + " " +
+           fixed(kHeight, 0) + "\">\n<rect x=\"0.5\" y=\"0.5\" width=\"" +
+           fixed(kWidth - 1, 0) + "\" height=\"" + fixed(kHeight - 1, 0) +
+           "\" fill=\"none\" stroke=\"#999\"/>\n<line x1=\"" + fixed(kMargin, 0) + "\" y1=\"" +
+           fixed(half, 0) + "\" x2=\"" + fixed(kWidth - kMargin, 0) + "\" y2=\"" + fixed(half, 0) +
+           "\" stroke=\"#ccc\"/>\n<polyline fill=\"none\" stroke=\"#1f5fbf\" points=\"" + current +
+           "\"/>\n<polyline fill=\"none\" stroke=\"#c0392b\" points=\"" + voltage + "\"/>\n</svg>";
+}
+
+} // namespace
+
+void dcSection(Page& page, const DesignReport& report) {
+    if (report.dc.empty() || !report.assessment)
+        return;
+    const Words& w = page.words();
+    const Language language = page.language();
+    page.heading(w.dcSide);
+    for (const DcSecondary& row : report.dc) {
+        const std::vector<std::string> lines = describeDcSide(row, language);
+        page.text("<p>");
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                page.text("<br>\n");
+            page.escapedText(i > 0 ? lines[i].substr(2) : lines[i]);
+        }
+        page.text("<br>\n");
+        const bool flagged = row.result != CheckResult::Pass;
+        if (flagged)
+            page.text(std::string("<span class=\"") + resultClass(row.result) + "\">");
+        page.escapedText(describeDcCheck(row, language));
+        page.text(flagged ? "</span></p>\n" : "</p>\n");
+        const std::string svg = dcCycleSvg(row);
+        if (svg.empty())
+            continue;
+        if (!page.richText()) {
+            page.text("<div class=\"figure\">\n" + svg + "\n</div>\n");
+        } else {
+            page.text("<p class=\"figure\"><img width=\"480\" height=\"160\" "
+                      "src=\"data:image/svg+xml;base64," +
+                      base64(svg) + "\"></p>\n");
+        }
+        page.note(w.dcPlot);
+    }
 }
 
 } // namespace eidesign

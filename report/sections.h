@@ -35,6 +35,9 @@ void checksSection(Page& page, const DesignReport& report);
 /// The losses, the no-load current, the rise and the secondary voltages, with their basis.
 void estimatesSection(Page& page, const DesignReport& report);
 
+/// The DC side of every DC-fed secondary, with a plot of one mains cycle.
+void dcSection(Page& page, const DesignReport& report);
+
 /// What the core carries, and the remedies proven by full runs for a design that does not pass.
 void capacitySection(Page& page, const DesignReport& report);
 

@@ -4,6 +4,8 @@ namespace eidesign {
 namespace {
 
 constexpr Words kChinese{
+    .dcSide = "整流负载（直流侧）",
+    .dcPlot = "一个电源周期：蓝线为绕组电流脉冲，红线为电容电压。",
     .capacity = "容量与修正方案",
     .remedies = "修正方案（每个都经完整计算验证）",
     .noRemedy = "没有一个改动能在完整计算中改善此设计。",
@@ -116,6 +118,9 @@ constexpr Words kChinese{
 };
 
 constexpr Words kEnglish{
+    .dcSide = "Rectifier loads (the DC side)",
+    .dcPlot = "One mains cycle: the winding's current pulses in blue, the capacitor's voltage in "
+              "red.",
     .capacity = "Capacity and remedies",
     .remedies = "Remedies (each proven by a full run)",
     .noRemedy = "no change improves this design in a full run.",

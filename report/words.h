@@ -47,6 +47,8 @@ struct ReadableWords {
 
 /// The words of the sheet and the readable design in one language.
 struct Words {
+    std::string_view dcSide;   ///< the heading of the DC-fed secondaries
+    std::string_view dcPlot;   ///< the note under a DC-fed row's plot
     std::string_view capacity; ///< the heading of what the core carries and the remedies
     std::string_view remedies; ///< before the list of proven remedies
     std::string_view noRemedy; ///< when no remedy improves the design in a full run
