@@ -38,6 +38,26 @@ EMSCRIPTEN_KEEPALIVE const char* eid_calculate(const char* request, const char* 
     return give(session().calculate(request, language));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* eid_fix(const char* request, const char* language) {
+    return give(session().fix(request, language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_remedy(const char* request, const char* language) {
+    return give(session().applyRemedy(request, language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_undo(const char* request, const char* language) {
+    return give(session().undo(request, language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_capacity(const char* language) {
+    return give(session().capacity(language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_panel(const char* language) {
+    return give(session().panel(language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* eid_clear(const char* request, const char* language) {
     return give(session().clear(request, language));
 }

@@ -7,13 +7,15 @@
 #include "design/core_selection.h"
 #include "files/design_file.h"
 #include "form/form_layout.h"
+#include "report/words.h"
+#include "tables/selection_tables.h"
 #include "text/language.h"
 #include "text/number_text.h"
 #include "text/utf8.h"
-#include "json/json_writer.h"
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <initializer_list>
@@ -412,6 +414,12 @@ std::string WebSession::formJson() {
     writeFieldList(writer, "inputs", inputFields());
     writeMarkColours(writer);
     writeRows(writer, "questionOptions", questionOptions());
+    // The sizes a given core may have, as the select offers them.
+    writer.key("givenCores");
+    writer.startArray();
+    for (double EI : kGivenCoreSizes)
+        writer.string(formatNumber(EI));
+    writer.endArray();
     writer.key("version");
     writer.string(kProgramVersion);
     writer.endObject();
@@ -439,22 +447,63 @@ std::string WebSession::chooseLanguage(std::string_view preferredJson,
 }
 
 std::string WebSession::calculate(std::string_view requestJson, std::string_view languageCode) {
+    return run(Command::Calculate, requestJson, languageCode);
+}
+
+std::string WebSession::fix(std::string_view requestJson, std::string_view languageCode) {
+    return run(Command::Fix, requestJson, languageCode);
+}
+
+std::string WebSession::applyRemedy(std::string_view requestJson, std::string_view languageCode) {
+    return run(Command::Remedy, requestJson, languageCode);
+}
+
+std::string WebSession::undo(std::string_view requestJson, std::string_view languageCode) {
+    return run(Command::Undo, requestJson, languageCode);
+}
+
+std::string WebSession::run(Command command, std::string_view requestJson,
+                            std::string_view languageCode) {
     const Language language = coreLanguageFor(languageCode);
     const Request read = parse(requestJson, language);
     if (!read.refusal.empty())
         return refusal(read);
     const rapidjson::Document& request = read.document;
+    FieldTexts texts = fieldsOf(request);
     std::optional<std::optional<std::string>> answer;
-    if (const auto member = request.FindMember("answer"); member != request.MemberEnd()) {
+    if (command == Command::Remedy || command == Command::Undo) {
+        // Both run the design the remedies were proven on, or one of its remedies: the
+        // loads are the same, so the core question has the answer it had then.
+        if (!m_fix)
+            return "{}";
+        answer.emplace(m_answer);
+    } else if (const auto member = request.FindMember("answer"); member != request.MemberEnd()) {
         answer.emplace();
         if (member->value.IsString())
             answer->emplace(member->value.GetString(), member->value.GetStringLength());
     }
+    if (command == Command::Remedy) {
+        const auto member = request.FindMember("remedy");
+        if (member == request.MemberEnd() || !member->value.IsUint() ||
+            member->value.GetUint() >= m_fix->remedies.size())
+            return "{}";
+        m_applied = member->value.GetUint();
+        texts = m_fix->fixedFrom;
+        applyChanges(texts, m_fix->remedies[*m_applied].changes);
+    }
+    const std::optional<std::string> askedWith = answer ? *answer : std::nullopt;
     std::optional<std::string> question;
-    InMemoryFields fields = pageFields(fieldsOf(request), std::move(answer), question);
+    InMemoryFields fields = pageFields(std::move(texts), std::move(answer), question);
     // The pass that only finds the question must leave no trace in what is carried over.
     const CarriedOver carriedBefore = m_carried;
-    const CalculateResult result = calculateCommand(m_carried, fields, language);
+    std::optional<FixResult> fixed;
+    CalculateResult result;
+    if (command == Command::Fix) {
+        fixed = fixCommand(m_carried, fields, language);
+        result = std::move(fixed->result);
+    } else {
+        result = calculateCommand(m_carried, fields, language);
+    }
     const Calculation& calculation = result.calculation;
 
     JsonWriter writer;
@@ -466,6 +515,36 @@ std::string WebSession::calculate(std::string_view requestJson, std::string_view
         writer.endObject();
         return finish(writer);
     }
+
+    switch (command) {
+    case Command::Calculate:
+        m_fix.reset();
+        m_applied.reset();
+        m_showStatus = false;
+        break;
+    case Command::Fix:
+        m_answer = askedWith;
+        m_fix = std::move(fixed);
+        m_applied.reset();
+        if (m_fix->applied) {
+            const auto& remedies = m_fix->remedies;
+            const auto same = [this](const Remedy& remedy) {
+                return remedy.changes == m_fix->applied->changes;
+            };
+            m_applied = static_cast<std::size_t>(
+                std::find_if(remedies.begin(), remedies.end(), same) - remedies.begin());
+        }
+        m_showStatus = true;
+        break;
+    case Command::Remedy:
+        m_showStatus = true;
+        break;
+    case Command::Undo:
+        m_applied.reset();
+        m_showStatus = false;
+        break;
+    }
+    m_capacity.reset();
 
     const VerdictBox& verdict = result.verdict;
     const RunOutcome& outcome = calculation.outcome;
@@ -513,8 +592,90 @@ std::string WebSession::calculate(std::string_view requestJson, std::string_view
         carriedOver.push_back(value.field);
     writeFieldList(writer, "carriedOver", carriedOver);
     writeCarried(writer, m_carried, fields);
+    if (command != Command::Calculate)
+        writePanel(writer, language);
+    writer.endObject();
+    if (outcome.completed())
+        m_lastRun = std::move(result);
+    else
+        m_lastRun.reset();
+    return finish(writer);
+}
+
+std::string WebSession::capacity(std::string_view languageCode) {
+    if (!m_lastRun)
+        return "{}";
+    if (!m_capacity)
+        m_capacity = designCapacity(m_lastRun->shown, m_lastRun->calculation.outcome.values);
+    return panel(languageCode);
+}
+
+std::string WebSession::panel(std::string_view languageCode) const {
+    JsonWriter writer;
+    writer.startObject();
+    writePanel(writer, coreLanguageFor(languageCode));
     writer.endObject();
     return finish(writer);
+}
+
+void WebSession::writePanel(JsonWriter& writer, Language language) const {
+    writer.key("panel");
+    writer.startObject();
+    writer.key("status");
+    if (!m_showStatus || !m_fix) {
+        writer.string("");
+    } else if (m_applied) {
+        // The sentence of a Fix that had applied this remedy.
+        FixResult applied;
+        applied.outcome = FixOutcome::Applied;
+        applied.applied = m_fix->remedies[*m_applied];
+        applied.fixedFrom = m_fix->fixedFrom;
+        writer.string(describe(applied, language));
+    } else {
+        writer.string(describe(*m_fix, language));
+    }
+    if (m_capacity) {
+        writer.key("capacity");
+        writer.startObject();
+        writer.key("sentence");
+        writer.string(capacitySentence(*m_capacity, language));
+        writer.key("factor");
+        writer.number(m_capacity->factor);
+        writer.endObject();
+    }
+    // A list only where remedies were proven: not for a design that passes or a stopped run.
+    if (m_fix &&
+        (m_fix->outcome == FixOutcome::Applied || m_fix->outcome == FixOutcome::NothingPasses)) {
+        const Words& words = wordsFor(language);
+        writer.key("heading");
+        writer.string(words.remedies);
+        if (m_fix->remedies.empty()) {
+            writer.key("none");
+            writer.string(words.noRemedy);
+        }
+        writer.key("remedies");
+        writer.startArray();
+        for (std::size_t i = 0; i < m_fix->remedies.size(); ++i) {
+            const Remedy& remedy = m_fix->remedies[i];
+            writer.startObject();
+            writer.key("line");
+            writer.string(remedyLine(remedy, m_fix->fixedFrom, language));
+            writer.key("changes");
+            writer.startObject();
+            for (const FieldChange& change : remedy.changes) {
+                writer.key(controlName(change.field));
+                writer.string(change.text);
+            }
+            writer.endObject();
+            writer.key("passes");
+            writer.boolean(remedy.passes);
+            writer.key("applied");
+            writer.boolean(m_applied == i);
+            writer.endObject();
+        }
+        writer.endArray();
+    }
+    writer.endObject();
 }
 
 std::string WebSession::clear(std::string_view requestJson, std::string_view languageCode) {
@@ -523,6 +684,10 @@ std::string WebSession::clear(std::string_view requestJson, std::string_view lan
         return refusal(read);
     InMemoryFields fields(fieldsOf(read.document));
     m_carried.clear(fields);
+    // Clear starts a design of its own: the remedies were of the one before.
+    m_fix.reset();
+    m_applied.reset();
+    m_showStatus = false;
     JsonWriter writer;
     writer.startObject();
     writeFields(writer, fields.texts());
@@ -587,6 +752,11 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName,
     }
     m_carried.reset();
     m_lastReport.reset();
+    m_lastRun.reset();
+    m_capacity.reset();
+    m_fix.reset();
+    m_applied.reset();
+    m_showStatus = false;
     m_documentName = read.design->name;
     m_documentFile = std::string(fileName);
     writeFields(writer, read.design->fields);

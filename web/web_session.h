@@ -12,14 +12,23 @@
 // without an answer changes nothing and returns the question; the page asks,
 // and calls Calculate again with the answer on the fields as they were before.
 //
+// Fix, a remedy of its list and Undo are runs too, answered as Calculate is,
+// with a panel below the form: the Fix's outcome in a sentence, the remedies
+// proven on the design as the Fix found it (each can be applied in its place),
+// and the capacity of the last completed design once asked for. The panel is
+// the session's to say, in whichever language the page speaks at the time.
+//
 // A request that is no JSON object, or has a field whose text is not UTF-8 or is
 // longer than a field takes, changes nothing: calculate, clear, marks and save
 // then give {"refused": {"field": its control name or "", "reason": why}} in the
 // command's language, and the page keeps its fields as they are.
 
+#include "assessment/capacity.h"
 #include "assessment/carried_over.h"
+#include "assessment/fix_command.h"
 #include "fields/form_fields.h"
 #include "report/design_report.h"
+#include "json/json_writer.h"
 
 #include <optional>
 #include <string>
@@ -43,6 +52,28 @@ public:
     /// reaches the question gives {"question": message} and changes nothing.
     std::string calculate(std::string_view requestJson, std::string_view languageCode);
 
+    /// One Fix (fix_command.h) on the fields of `requestJson`, answered as Calculate is:
+    /// what Calculate gives, and "panel" (see panel).
+    std::string fix(std::string_view requestJson, std::string_view languageCode);
+
+    /// Applies remedy {"remedy": index} of the last Fix's list to the fields that Fix
+    /// proved it on and calculates: what Calculate gives, and "panel". An index out of the
+    /// list, or no Fix before, changes nothing and gives {}.
+    std::string applyRemedy(std::string_view requestJson, std::string_view languageCode);
+
+    /// Undo of a fix or a remedy: calculates the fields of `requestJson` (those before it,
+    /// which the page kept) with the core question answered as before, keeping the list.
+    std::string undo(std::string_view requestJson, std::string_view languageCode);
+
+    /// Works out the capacity of the last completed design (capacity.h), once per run,
+    /// and gives {"panel": ...}; {} when no run has completed.
+    std::string capacity(std::string_view languageCode);
+
+    /// The panel in `languageCode`: {"status": the Fix's sentence or "", "capacity":
+    /// {"sentence", "factor"} once asked for, "heading" and "remedies": [{"line", "changes":
+    /// {control name: text}, "passes", "applied"}] after a Fix, "none" when it proved none}.
+    std::string panel(std::string_view languageCode) const;
+
     /// Clear on the fields of `requestJson` ({"fields": {...}}); gives every field after it.
     std::string clear(std::string_view requestJson, std::string_view languageCode);
 
@@ -63,7 +94,21 @@ public:
                      std::string_view languageCode);
 
 private:
+    enum class Command { Calculate, Fix, Remedy, Undo };
+    std::string run(Command command, std::string_view requestJson, std::string_view languageCode);
+    void writePanel(JsonWriter& writer, Language language) const;
+
     CarriedOver m_carried;
+    /// The last completed run, that the capacity is worked out for.
+    std::optional<CalculateResult> m_lastRun;
+    std::optional<Capacity> m_capacity;
+    /// The last Fix, with its list of remedies; the remedy the form holds now (an index
+    /// of fix.remedies), and whether its sentence is still to be shown.
+    std::optional<FixResult> m_fix;
+    std::optional<std::size_t> m_applied;
+    bool m_showStatus = false;
+    /// The core question's answer the design the remedies were proven on had.
+    std::optional<std::string> m_answer;
     std::optional<DesignReport> m_lastReport;
     std::string m_documentName;
     std::string m_documentFile;
