@@ -32,17 +32,24 @@ export async function loadCore() {
             blocks.forEach((address) => module._free(address));
         }
     };
-    const [form, language, calculate, clear, marks, report, save, open] =
-        ["form", "language", "calculate", "clear", "marks", "report", "save", "open"].map(call);
+    const [form, language, calculate, fix, remedy, undo, capacity, panel, clear, marks, report,
+        save, open] = ["form", "language", "calculate", "fix", "remedy", "undo", "capacity", "panel",
+        "clear", "marks", "report", "save", "open"].map(call);
+    const command = (run) => (request, code) => JSON.parse(run(JSON.stringify(request), code));
     return {
         form: () => JSON.parse(form()),
         language: (preferred, translated) =>
             language(JSON.stringify(preferred), JSON.stringify(translated)),
-        calculate: (request, code) => JSON.parse(calculate(JSON.stringify(request), code)),
+        calculate: command(calculate),
+        fix: command(fix),
+        remedy: command(remedy),
+        undo: command(undo),
+        capacity: (code) => JSON.parse(capacity(code)),
+        panel: (code) => JSON.parse(panel(code)),
         clear: (fields, code) => JSON.parse(clear(JSON.stringify({ fields }), code)),
         marks: (fields, code) => JSON.parse(marks(JSON.stringify({ fields }), code)),
         report,
-        save: (request, code) => JSON.parse(save(JSON.stringify(request), code)),
+        save: command(save),
         open: (bytes, fileName, code) => {
             // The bytes as they are, NULs and all: the reader judges them.
             const address = allocate(Math.max(bytes.length, 1));

@@ -163,3 +163,41 @@ export function retranslateForm(drawn, code) {
             element[property] = text;
     }
 }
+
+function pageButton(id, place) {
+    const button = document.createElement("button");
+    button.type = "button";
+    placeControl(button, { name: id, place });
+    button.className = "font-arial9";
+    return button;
+}
+
+/// Draws the controls the page has beside the table's (places in pixels of the form):
+/// the given core's tick box at the end of the core-size row, the list of the sizes
+/// it may have over TxtEI, and Fix and Capacity right of the frame (its right edge at
+/// 488 px), under the verdict. The tick box is the field chkCore, "0" or "1".
+export function drawPageControls(form, drawn, sizes) {
+    const box = document.createElement("input");
+    box.type = "checkbox";
+    box.id = "chkCore";
+    box.value = "0";
+    const label = document.createElement("label");
+    placeControl(label, { name: "chkCoreLabel", place: [411, 169, 77, 16] });
+    label.className = "given font-window";
+    const caption = document.createElement("span");
+    label.append(box, caption);
+    // The sizes over the size box, which keeps the text that goes to the core.
+    const sizeBox = drawn.fields.get("TxtEI");
+    const select = document.createElement("select");
+    select.id = "TxtEISizes";
+    select.style.cssText = sizeBox.style.cssText;
+    select.className = "sunken";
+    select.hidden = true;
+    for (const size of sizes)
+        select.append(new Option(size, size));
+    const fix = pageButton("cmdFix", [492, 110, 58, 22]);
+    const capacity = pageButton("cmdCapacity", [492, 136, 58, 22]);
+    form.append(label, select, fix, capacity);
+    drawn.fields.set("chkCore", box);
+    return { box, label, caption, select, fix, capacity };
+}

@@ -5,8 +5,8 @@
 
 import { loadCore } from "./core.js";
 import { designFileName, downloadText, fileBytes } from "./files.js";
-import { drawForm, retranslateForm, setCaption } from "./form.js";
-import { fillIn, htmlLanguage, kPageTranslations, translate, withoutAccessKey } from "./language.js";
+import { drawForm, drawPageControls, retranslateForm, setCaption } from "./form.js";
+import { fillIn, htmlLanguage, kPageTranslations, pageWord, translate, withoutAccessKey } from "./language.js";
 import { FieldMarks } from "./marks.js";
 
 const kWindowContext = "eidesign::ui::DesignWindow";
@@ -24,6 +24,7 @@ async function startPage() {
         root.setProperty(`--mark-${name}`, colour);
     const formElement = byId("Form1");
     const drawn = drawForm(formElement, layout);
+    const given = drawPageControls(formElement, drawn, layout.givenCores);
     const marks = new FieldMarks(drawn.fields, layout.inputs);
 
     const page = {
@@ -32,26 +33,67 @@ async function startPage() {
         file: "",          // the file it was opened from or saved to
         saved: "",         // every field as last opened or saved, to tell unsaved changes
         calculated: false, // whether a Calculate has run since the page opened or took a file
-        calculations: 0,   // Calculates that have finished, for tests and the benchmark
+        calculations: 0,   // runs that have finished, for tests and the benchmark
+        beforeFix: null,   // every field as the last Fix found them, for Undo
     };
 
     const tr = (context, source) => translate(page.code, context, source);
 
+    // Fields the page has no control for (a design file's DC requirements) go back to
+    // the core as they came, so that a design opened calculates and saves whole.
+    let undrawn = {};
+
     function fieldTexts() {
-        const texts = {};
+        const texts = { ...undrawn };
         for (const [name, input] of drawn.fields)
             texts[name] = input.value;
         return texts;
     }
 
     function showFields(texts) {
-        for (const [name, text] of Object.entries(texts)) {
+        undrawn = {};
+        // Records of the fields leave the tick box out while it is not ticked.
+        for (const [name, text] of Object.entries({ chkCore: "0", ...texts })) {
             const input = drawn.fields.get(name);
+            if (!input) {
+                undrawn[name] = text;
+                continue;
+            }
             input.value = text;
             // A number shows from its first digit when its box is too narrow.
             input.scrollLeft = 0;
         }
+        given.box.checked = given.box.value === "1";
+        showGivenCore();
     }
+
+    // Ticked, the core's size is picked from the sizes a given core may have and its
+    // stack typed: both are inputs then. Unticked, they are results, as in the window.
+    function showGivenCore() {
+        const ticked = given.box.checked;
+        const sizeBox = drawn.fields.get("TxtEI");
+        const stackBox = drawn.fields.get("txtH");
+        sizeBox.hidden = ticked;
+        given.select.hidden = !ticked;
+        given.select.value = sizeBox.value;
+        stackBox.readOnly = !ticked;
+        stackBox.tabIndex = ticked ? 0 : -1;
+        marks.setInputs([...layout.inputs, "chkCore", ...(ticked ? ["TxtEI", "txtH"] : [])]);
+    }
+    given.box.addEventListener("input", () => {
+        given.box.value = given.box.checked ? "1" : "0";
+        showGivenCore();
+    });
+    // A pick from the list fires input, which reaches the form as any edit does, then
+    // change; a pick made by a script may fire change alone.
+    const pickSize = () => {
+        drawn.fields.get("TxtEI").value = given.select.value;
+    };
+    given.select.addEventListener("input", pickSize);
+    given.select.addEventListener("change", () => {
+        pickSize();
+        edited();
+    });
 
     const unsaved = () => JSON.stringify(fieldTexts()) !== page.saved;
     const markSaved = () => {
@@ -95,33 +137,85 @@ async function startPage() {
             carried: accepted(result) ? result.carried : marks.carried() });
     }
 
-    // Calculate. A run that reaches the core question without an answer
-    // changes nothing: the question is asked, and the run is made again with
-    // the answer on the fields as they were (the dialog is modal meanwhile).
+    // An edit also puts the panel below the form away: it was of the design before.
+    function edited() {
+        refreshMarks();
+        showPanel(null);
+    }
+
+    // The runs: Calculate, Fix, a remedy of the list and Undo. A run that reaches
+    // the core question without an answer changes nothing: the question is asked,
+    // and the run is made again with the answer on the request as it was (the
+    // dialog is modal meanwhile).
     let asked = null;
-    function calculate(answer) {
+    function run(command, request = { fields: fieldTexts() }) {
         hideMessage();
-        const request = { fields: asked ?? fieldTexts() };
-        if (answer !== undefined)
-            request.answer = answer;
-        asked = null;
-        const result = core.calculate(request, page.code);
+        const result = core[command](request, page.code);
         if (!accepted(result))
             return null;
         if (result.question !== undefined) {
-            asked = request.fields;
+            asked = { command, request };
             askCore();
             return null;
         }
+        // A remedy or Undo with no Fix behind it in the core: nothing ran.
+        if (result.fields === undefined)
+            return null;
         showFields(result.fields);
         page.calculated = true;
         fitVerdict();
         marks.showRun(result);
+        showPanel(result.panel);
         if (result.stop && !result.stop.quiet)
             showMessage(result.stop.reason);
         page.calculations += 1;
         document.body.dataset.calculations = String(page.calculations);
         return result;
+    }
+    const calculate = () => run("calculate");
+
+    function fix() {
+        page.beforeFix = fieldTexts();
+        run("fix");
+    }
+
+    // The capacity of the design the form shows: calculated first if it has changed.
+    function showCapacity() {
+        if ((!page.calculated || marks.stale) && !calculate()?.completed)
+            return;
+        const result = core.capacity(page.code);
+        if (result.panel)
+            showPanel(result.panel);
+    }
+
+    // Below the form: what the last Fix did, the capacity once asked for, and the
+    // remedies of the design as the Fix found it, each a button that applies it.
+    // Any edit, Calculate, Clear or Open puts it away: it was of another design.
+    const panel = byId("panel");
+    function showPanel(shown) {
+        panel.hidden = !shown;
+        if (!shown)
+            return;
+        byId("fixStatus").textContent = shown.status;
+        const remedies = shown.remedies ?? [];
+        // Undo while the form holds a remedy, as Fix or a click on the list left it.
+        byId("cmdUndo").hidden = !remedies.some((remedy) => remedy.applied) || !page.beforeFix;
+        const capacity = byId("capacityText");
+        capacity.textContent = shown.capacity?.sentence ?? "";
+        capacity.dataset.factor = shown.capacity?.factor ?? "";
+        byId("remediesHeading").textContent = remedies.length ? shown.heading : shown.none ?? "";
+        byId("remedies").replaceChildren(...remedies.map((remedy, index) => {
+            const item = document.createElement("li");
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = remedy.line;
+            button.dataset.changes = JSON.stringify(remedy.changes);
+            button.classList.toggle("passes", remedy.passes);
+            button.setAttribute("aria-pressed", String(remedy.applied));
+            button.addEventListener("click", () => run("remedy", { remedy: index }));
+            item.append(button);
+            return item;
+        }));
     }
 
     // The whole verdict line must show, as in the window: a long one steps
@@ -154,7 +248,11 @@ async function startPage() {
         question.showModal();
     }
     // Escape or × cancels: the run goes on as with a cancelled prompt.
-    question.addEventListener("close", () => calculate(question.returnValue || null));
+    question.addEventListener("close", () => {
+        const { command, request } = asked;
+        asked = null;
+        run(command, { ...request, answer: question.returnValue || null });
+    });
 
     function clear() {
         hideMessage();
@@ -162,6 +260,7 @@ async function startPage() {
         if (!accepted(result))
             return;
         showFields(result.fields);
+        showPanel(null);
         refreshMarks();
     }
 
@@ -251,6 +350,7 @@ async function startPage() {
         showFields(result.fields);
         page.calculated = false;
         marks.clearAll();
+        showPanel(null);
         page.name = result.name;
         page.file = file.name;
         markSaved();
@@ -305,7 +405,17 @@ async function startPage() {
         byId("unsavedDiscard").textContent = withoutAccessKey(tr(kDocumentContext, "打开(&O)…"));
         for (const button of byId("languages").querySelectorAll("button"))
             button.setAttribute("aria-pressed", String(button.dataset.lang === code));
+        given.caption.textContent = pageWord(code, "铁心已知");
+        given.label.title = pageWord(code, "不按输出功率选铁心：用这一行选定的尺寸和填入的叠厚（mm）");
+        given.fix.textContent = pageWord(code, "修正");
+        given.fix.title = pageWord(code, "应用能通过全部检查的最佳修正方案");
+        given.capacity.textContent = pageWord(code, "容量");
+        given.capacity.title = pageWord(code, "这个铁心在各项检查下能带多大负载");
+        byId("cmdUndo").textContent = pageWord(code, "撤销修正");
         marks.setLanguage(code);
+        // The panel's sentences are the core's: it says them again in the new language.
+        if (!panel.hidden)
+            showPanel(core.panel(code).panel);
     }
 
     // The form keeps its proportions and scales down to a narrow screen's width.
@@ -315,7 +425,10 @@ async function startPage() {
         document.documentElement.style.setProperty("--scale", String(scale));
     }
 
-    drawn.buttons.get("calculate").addEventListener("click", () => calculate());
+    drawn.buttons.get("calculate").addEventListener("click", calculate);
+    given.fix.addEventListener("click", fix);
+    given.capacity.addEventListener("click", showCapacity);
+    byId("cmdUndo").addEventListener("click", () => run("undo", { fields: page.beforeFix }));
     drawn.buttons.get("clear").addEventListener("click", clear);
     drawn.buttons.get("print").addEventListener("click", print);
     // A page cannot close its browser tab; the window's Exit has nothing to do here.
@@ -326,7 +439,7 @@ async function startPage() {
             calculate();
         }
     });
-    formElement.addEventListener("input", refreshMarks);
+    formElement.addEventListener("input", edited);
     byId("cmdSave").addEventListener("click", save);
     byId("cmdOpen").addEventListener("click", () => whenSaved(() => picker.click()));
     byId("messageClose").addEventListener("click", hideMessage);

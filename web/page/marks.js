@@ -29,6 +29,12 @@ export class FieldMarks {
         this.stale = false;
     }
 
+    /// The fields the user types into now (a given core makes its size and stack inputs).
+    setInputs(inputs) {
+        this.inputs = new Set(inputs);
+        this.applyAll();
+    }
+
     /// The language of the tooltips.
     setLanguage(code) {
         this.code = code;
