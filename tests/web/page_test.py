@@ -9,7 +9,8 @@ against `eidesign-cli --batch` on the same session, field for field: the page
 runs the same core, compiled to WebAssembly, and must give the same texts to
 the bit. Then a design file goes out through Save and back in through Open,
 the language switch, and Enter in an input; texts the core refuses, results
-that cannot be typed over, and what cannot be opened.
+that cannot be typed over, and what cannot be opened. A given core, Fix, its
+remedies and the capacity are set against the command line's --json.
 """
 
 import json
@@ -25,7 +26,7 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE = None
 CLI = None
@@ -37,6 +38,10 @@ SEVEN_SECONDARIES = {
 }
 # 12 W at 10 % fits both EI-48 x 30.5 and EI-57 x 19: the core question.
 TWELVE_WATTS = {"cboU2": "12", "cboI2": "1", "cboE5": "10"}
+# 120 W whose secondary slot is over its depth (K2 1.04): Fix has work to do.
+OVER_FULL = {"cboU2": "24", "cboI2": "5", "cboE5": "10"}
+# The same loads on a given EI-66 x 32, far past its permitted regulation.
+ON_EI66 = {**OVER_FULL, "chkCore": "1", "TxtEI": "66", "txtH": "32"}
 
 # name, actions as in a --batch line, the answers to the core question.
 SESSIONS = [
@@ -56,6 +61,19 @@ SESSIONS = [
     ("Clear followed by Calculate",
      [{"set": {"cboU2": "24", "cboI2": "5"}}, "calculate", {"set": {"cboU2": "30"}}, "clear",
       "calculate"], []),
+    ("a given core", [{"set": ON_EI66}, "calculate"], []),
+    # No question on a given core, though the output power would ask it.
+    ("a given core of 12 W asks nothing",
+     [{"set": {**TWELVE_WATTS, "chkCore": "1", "TxtEI": "57", "txtH": "25"}}, "calculate"], []),
+    ("a given core without a stack stops",
+     [{"set": {**ON_EI66, "txtH": "0"}}, "calculate"], []),
+    ("a given core and Clear keep the core",
+     [{"set": ON_EI66}, "calculate", "clear", "calculate"], []),
+    ("unticked, the core is chosen again",
+     [{"set": ON_EI66}, "calculate", {"set": {"chkCore": "0"}}, "calculate"], []),
+    ("Fix makes a design that does not fit pass", [{"set": OVER_FULL}, "calculate", "fix"], []),
+    ("Fix on a given core", [{"set": ON_EI66}, "fix"], []),
+    ("Fix asks the core question", [{"set": TWELVE_WATTS}, "fix"], ["57"]),
 ]
 
 
@@ -65,7 +83,8 @@ TAB_ORDER = {
     "cboU1", "cboE5", "txtd00", "txtW1", "txtNpp", "txtd10", "cboU2", "cboI2", "txtNaa", "txtd20",
     "cboU3", "cboI3", "txtNbb", "txtd30", "cboU4", "cboI4", "txtNcc", "txtd40", "cboU5", "cboI5",
     "txtNdd", "txtd50", "cboU6", "cboI6", "txtNee", "txtd60", "cboU7", "cboI11", "txtNff", "txtd80",
-    "cboU8", "cboI12", "txtNgg", "txtd90", "cmdcaculate", "cmdclear", "cmdPrint",
+    "cboU8", "cboI12", "txtNgg", "txtd90", "cmdcaculate", "cmdclear", "cmdPrint", "chkCore",
+    "cmdFix", "cmdCapacity",
 }
 
 # Records what the page leaves uncaught, and counts the downloads it starts.
@@ -132,6 +151,17 @@ class Page:
         box.clear()
         box.send_keys(text)
 
+    def set_field(self, name, text):
+        """Enters `text` as a user would: the tick box clicked to "1" or "0", a given
+        core's size picked from its list, any other field typed."""
+        if name == "chkCore":
+            if self.element(name).is_selected() != (text == "1"):
+                self.element(name).click()
+        elif name == "TxtEI" and self.element("chkCore").is_selected():
+            Select(self.element("TxtEISizes")).select_by_value(text)
+        else:
+            self.type(name, text)
+
     def set_text(self, name, text):
         """Puts `text` into the field as a paste would, lone surrogates and all."""
         self.driver.execute_script(
@@ -162,18 +192,35 @@ class Page:
         for action in actions:
             if action == "calculate":
                 self.calculate(answers)
+            elif action == "fix":
+                self.calculate(answers, press=lambda: self.element("cmdFix").click())
             elif action == "clear":
                 self.element("cmdclear").click()
             else:
                 for name, text in action["set"].items():
-                    self.type(name, text)
+                    self.set_field(name, text)
 
     def fields(self):
-        return self.driver.execute_script(
+        texts = self.driver.execute_script(
             "const texts = {};"
             "for (const box of document.querySelectorAll('#Form1 input:not(.rowlabel)'))"
             "  texts[box.id] = box.value;"
             "return texts;")
+        # Records of the fields (--batch) leave the tick box out while it is not ticked.
+        if texts.get("chkCore") == "0":
+            del texts["chkCore"]
+        return texts
+
+    def panel(self):
+        """The panel below the form: status, capacity factor, each remedy's changes."""
+        return self.driver.execute_script(
+            "const panel = document.getElementById('panel');"
+            "return panel.hidden ? null : {"
+            "  status: document.getElementById('fixStatus').textContent,"
+            "  factor: document.getElementById('capacityText').dataset.factor,"
+            "  remedies: [...document.querySelectorAll('#remedies button')].map("
+            "    (button) => JSON.parse(button.dataset.changes)),"
+            "  undo: !document.getElementById('cmdUndo').hidden};")
 
     def message(self):
         """The text of the page's message line, or None while it is hidden."""
@@ -316,6 +363,85 @@ class SessionsAsTheCommandLine(PageTest):
         self.assertEqual(self.page.message(), want["runs"][-1]["reason"])
         self.page.element("langZh").click()
         self.assertEqual(self.page.element("cmdcaculate").text, "计算(C)")
+
+
+def cli_json(*options, language="zh"):
+    """eidesign-cli --json with `options`: the design's JSON and what it said on stderr."""
+    done = subprocess.run([CLI, "--json", "--lang", language, *options], capture_output=True,
+                          text=True)
+    return json.loads(done.stdout), done.stderr.strip()
+
+
+class GivenCoreAndFix(PageTest):
+    """The tick box of a given core, Fix with its remedies and Undo, and the capacity, set
+    against the command line's --json and --fix on the same designs."""
+
+    def test_tick_makes_size_and_stack_inputs(self):
+        page = self.page
+        page.load()
+        size, stack = page.element("TxtEISizes"), page.element("txtH")
+        self.assertFalse(size.is_displayed())
+        page.set_field("chkCore", "1")
+        self.assertTrue(size.is_displayed())
+        self.assertFalse(page.element("TxtEI").is_displayed())
+        page.set_field("txtH", "32")
+        self.assertEqual(page.fields()["txtH"], "32")
+        page.set_field("chkCore", "0")
+        self.assertFalse(size.is_displayed())
+        # A result again: it cannot be typed over.
+        stack.send_keys("9")
+        self.assertEqual(page.fields()["txtH"], "32")
+
+    # name, the page's fields, the same design as the command line's options
+    DESIGNS = [
+        ("chosen core", OVER_FULL, ["--secondary", "24:5", "--regulation", "10"]),
+        ("given core", ON_EI66, ["--secondary", "24:5", "--regulation", "10", "--core", "66x32"]),
+    ]
+
+    def test_remedies_and_capacity_as_the_command_line(self):
+        page = self.page
+        for name, fields, options in self.DESIGNS:
+            with self.subTest(name):
+                want, _ = cli_json(*options)
+                page.load()
+                page.run([{"set": fields}, "calculate"], [])
+                page.element("cmdCapacity").click()
+                self.assertEqual(float(page.panel()["factor"]), want["values"]["capacity"]["factor"])
+                page.run(["fix"], [])
+                self.assertEqual(page.panel()["remedies"],
+                                 [remedy["changes"] for remedy in want["values"]["remedies"]])
+
+    def test_fix_undo_and_a_remedy_of_the_list(self):
+        page = self.page
+        page.load()
+        page.run([{"set": OVER_FULL}, "calculate"], [])
+        calculated = page.fields()
+        page.run(["fix"], [])
+        self.assertEqual(page.fields()["txtRO"], "通过全部检查")
+        # The sentence is the command line's --fix, in either language.
+        options = ["--secondary", "24:5", "--regulation", "10", "--fix"]
+        _, said = cli_json(*options)
+        self.assertEqual("eidesign-cli: " + page.panel()["status"], said)
+        page.element("langEn").click()
+        _, said = cli_json(*options, language="en")
+        self.assertEqual("eidesign-cli: " + page.panel()["status"], said)
+        page.element("langZh").click()
+        # Undo puts back the design as Fix found it.
+        self.assertTrue(page.panel()["undo"])
+        page.calculate([], press=lambda: page.element("cmdUndo").click())
+        self.assertEqual(page.fields(), calculated)
+        self.assertFalse(page.panel()["undo"])
+        # A remedy of the list gives the design its changes give when typed in.
+        remedies = page.panel()["remedies"]
+        last = page.driver.find_elements(By.CSS_SELECTOR, "#remedies button")[-1]
+        page.calculate([], press=last.click)
+        want = batch([("", [{"set": OVER_FULL}, "calculate", {"set": remedies[-1]}, "calculate"],
+                       [])], "zh")[0]
+        self.assertEqual(page.fields(), want["fields"])
+        self.assertTrue(page.panel()["undo"])
+        # An edit puts the panel away: it was of the design before.
+        page.type("cboU2", "25")
+        self.assertIsNone(page.panel())
 
 
 class PhoneWidth(PageTest):
