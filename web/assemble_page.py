@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Joins the web page into one self-contained index.html.
 
-usage: assemble_page.py --out index.html --core eidesign_core.js
+usage: assemble_page.py --out index.html --core eidesign_core.js --wasm eidesign_core.wasm
                         --translations translations.js index.html page.css *.js
 
 A browser loads no module, no script and no stylesheet from a page opened as
 a file (file:// has no origin to allow them from), so the page carries all of
-them inside: the stylesheet in <style>, the core (Emscripten's factory with its
-.wasm inside) in a classic <script>, and the ES modules, in the order of their
+them inside: the stylesheet in <style>, the core's WebAssembly gzipped and in
+base64 in a data block (<script type="application/gzip" id="coreWasm">, which
+core.js unpacks with the browser's DecompressionStream), Emscripten's factory
+in a classic <script>, and the ES modules, in the order of their
 imports, as one module script. The modules import from each other by name
 only (import { a, b } from "./x.js") and share one scope once joined, so no
 two of them may declare the same top-level name; this script checks both.
@@ -18,6 +20,8 @@ has a text that spans lines, where a line could start with //.)
 """
 
 import argparse
+import base64
+import gzip
 import pathlib
 import re
 import sys
@@ -80,6 +84,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--core", required=True, type=pathlib.Path)
+    parser.add_argument("--wasm", required=True, type=pathlib.Path)
     parser.add_argument("--translations", required=True, type=pathlib.Path)
     parser.add_argument("sources", nargs="+", type=pathlib.Path)
     args = parser.parse_args()
@@ -101,9 +106,13 @@ def main():
         fail("no index.html among the sources")
 
     core = args.core.read_text(encoding="utf-8")
+    # mtime 0: the same core gives the same page, byte for byte.
+    wasm = base64.b64encode(gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0))
     replacements = {
         "<!-- page:style -->": "<style>\n" + "\n".join(css) + "</style>",
-        "<!-- page:scripts -->": "<script>\n" + inline_script(core) + "\n</script>\n"
+        "<!-- page:scripts -->": '<script type="application/gzip" id="coreWasm">'
+        + wasm.decode("ascii") + "</script>\n"
+        + "<script>\n" + inline_script(core) + "\n</script>\n"
         + '<script type="module">\n' + inline_script(join_modules(modules)) + "</script>",
     }
     for marker, text in replacements.items():

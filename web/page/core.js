@@ -2,11 +2,21 @@
 // that takes and gives JSON texts (web/web_api.cpp). The page does no
 // arithmetic and no checking of its own.
 
+// The core's WebAssembly, which the page carries gzipped in base64 (assemble_page.py).
+async function coreWasm() {
+    const text = atob(document.getElementById("coreWasm").textContent);
+    const packed = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i)
+        packed[i] = text.charCodeAt(i);
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Response(stream).arrayBuffer();
+}
+
 /// Loads the core; resolves to the page's commands on it.
 export async function loadCore() {
     // createEidesignCore is Emscripten's factory, a classic script before the modules.
     // eslint-disable-next-line no-undef
-    const module = await createEidesignCore();
+    const module = await createEidesignCore({ wasmBinary: await coreWasm() });
     const allocate = (size) => {
         const address = module._malloc(size);
         if (!address)
