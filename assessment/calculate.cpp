@@ -15,25 +15,25 @@ void writeSlotFills(const Assessment& assessment, FormFields& fields) {
 }
 
 Calculation calculate(FormFields& fields) {
-    Calculation calculation;
     // A DC-fed row's AC voltage and current come from full runs before this one.
+    std::vector<DcSecondary> dc;
+    std::optional<RunStop> stop;
     if (hasDcRequirement(fields)) {
         Expected<std::vector<DcSecondary>, RunStop> rows = readDcRequirements(fields);
-        if (!rows) {
-            calculation.outcome.stop = std::move(rows).error();
-            return calculation;
-        }
-        if (std::optional<RunStop> stop = sizeDcSecondaries(fields, *rows)) {
-            calculation.outcome.stop = std::move(stop);
-            return calculation;
-        }
-        calculation.dc = std::move(*rows);
+        if (!rows)
+            stop = std::move(rows).error();
+        else if (!(stop = sizeDcSecondaries(fields, *rows)))
+            dc = std::move(*rows);
     }
-    calculation.outcome = runCalculation(fields);
+    // Made in place, one object returned: the working values are a kilobyte, and every
+    // Calculate comes here.
+    Calculation calculation{stop ? RunOutcome{std::move(stop), {}} : runCalculation(fields),
+                            std::nullopt, {}, std::move(dc)};
     if (calculation.completed()) {
         calculation.assessment = assessDesign(calculation.outcome.values);
         writeSlotFills(*calculation.assessment, fields);
-        judgeDcSecondaries(calculation.outcome.values, calculation.dc);
+        if (!calculation.dc.empty())
+            judgeDcSecondaries(calculation.outcome.values, calculation.dc);
     }
     return calculation;
 }

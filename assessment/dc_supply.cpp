@@ -103,7 +103,7 @@ std::string dcRequirementText(const DcRequirement& requirement) {
 
 bool hasDcRequirement(const FormFields& fields) {
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-        if (!fields.text(kDcFields[static_cast<std::size_t>(k)]).empty())
+        if (!fields.isEmpty(kDcFields[static_cast<std::size_t>(k)]))
             return true;
     }
     return false;
@@ -204,6 +204,9 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
 }
 
 void judgeDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& rows) {
+    // The estimates are for DC-fed rows only, not for every Calculate.
+    if (rows.empty())
+        return;
     const Expected<Estimates, OutsideBasis> estimates = estimateDesign(values);
     for (DcSecondary& row : rows) {
         row.circuit = circuitOf(values, estimates, row);

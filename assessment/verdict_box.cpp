@@ -1,6 +1,8 @@
 #include "assessment/verdict_box.h"
 
 #include "assessment/verdict.h"
+#include "fields/windings.h"
+#include "text/number_text.h"
 
 namespace eidesign {
 
@@ -18,11 +20,42 @@ Field checkedField(CheckKind kind) {
     return Field::txtRO;
 }
 
+namespace {
+
+int severity(CheckResult result) {
+    return result == CheckResult::Fail ? 2 : result == CheckResult::Tight ? 1 : 0;
+}
+
+// The DC-fed row furthest below its DC voltage, when it is worse than every other check.
+const DcSecondary* worstDcRow(const Calculation& calculation) {
+    if (calculation.dc.empty())
+        return nullptr;
+    const Check* worst = worstCheck(*calculation.assessment);
+    const DcSecondary* row = nullptr;
+    for (const DcSecondary& dc : calculation.dc) {
+        const int worse = row ? severity(row->result) : worst ? severity(worst->result) : 0;
+        if (severity(dc.result) > worse)
+            row = &dc;
+    }
+    return row;
+}
+
+} // namespace
+
 std::string verdictBoxLine(const Calculation& calculation, Language language) {
     if (!calculation.assessment)
         return {};
     if (!calculation.carriedOver.empty())
         return carriedOverLine(calculation.carriedOver, language);
+    if (const DcSecondary* row = worstDcRow(calculation)) {
+        const bool zh = language == Language::Chinese;
+        const std::string name(kWindingNames[static_cast<std::size_t>(row->winding)]);
+        const std::string got = row->problem ? std::string("—")
+                                             : formatFigure(row->operation.Vdc, 2) + " V";
+        return zh ? name + " 满载直流 " + got + "，要求 " + formatFigure(row->requirement.Vdc, 2) +
+                        " V"
+                  : name + " DC " + got + " for " + formatFigure(row->requirement.Vdc, 2) + " V";
+    }
     return verdictLine(*calculation.assessment, language);
 }
 
@@ -35,6 +68,10 @@ CheckResult verdictTone(const Calculation& calculation) {
         if (worst->result == CheckResult::Fail || tone == CheckResult::Pass)
             tone = worst->result;
     }
+    for (const DcSecondary& row : calculation.dc) {
+        if (severity(row.result) > severity(tone))
+            tone = row.result;
+    }
     return tone;
 }
 
@@ -44,6 +81,8 @@ VerdictBox verdictBox(const Calculation& calculation, Language language) {
         return box;
     const Assessment& assessment = *calculation.assessment;
     box.details = verdictDetails(assessment, language);
+    for (const DcSecondary& row : calculation.dc)
+        box.details += '\n' + describeDcCheck(row, language);
     if (!calculation.carriedOver.empty())
         box.details = carriedOverDetails(calculation.carriedOver, language) + "\n\n" + box.details;
     box.line = verdictBoxLine(calculation, language);

@@ -76,13 +76,10 @@ StepOutcome run(FormFields& fields, DesignValues& values) {
     values.Pmax = choice.Pmax;
     values.Bshown = choice.Bshown;
 
-    // The size shown is the size used: every later step takes EI from the
-    // text of TxtEI, not from the selection row.
-    const std::string shownSize = fields.text(Field::TxtEI);
-    const std::optional<double> EI = parseNumber(shownSize);
-    if (!EI)
-        return RunStop{StopReason::NotANumber, Field::TxtEI, 0, shownSize};
-    values.EI = *EI;
+    // The size shown is the size used. Both ways it is the text of TxtEI: a
+    // given core's as read, a selected one's as written, in the shortest form
+    // that reads back as the same double, so it is not read again.
+    values.EI = choice.EI;
     // A given stack stays as the user typed it.
     if (!values.givenCore) {
         if (auto step = writeNumber(fields, Field::txtH, values.H); !step)

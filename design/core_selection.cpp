@@ -21,12 +21,11 @@ std::array<CoreOption, 2> questionOptions() {
 }
 
 Expected<bool, RunStop> readGivenCore(const FormFields& fields) {
-    const std::string text = fields.text(Field::chkCore);
-    if (text == "0")
+    if (fields.holds(Field::chkCore, "0"))
         return false;
-    if (text == "1")
+    if (fields.holds(Field::chkCore, "1"))
         return true;
-    return RunStop{StopReason::NotATick, Field::chkCore, 0, text};
+    return RunStop{StopReason::NotATick, Field::chkCore, 0, fields.text(Field::chkCore)};
 }
 
 Expected<CoreChoice, RunStop> takeGivenCore(double P2, const FormFields& fields) {

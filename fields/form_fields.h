@@ -24,6 +24,12 @@ public:
 
     /// The field's current text (UTF-8).
     virtual std::string text(Field field) const = 0;
+    /// Whether the field's text is empty; fields held in memory answer without a copy.
+    virtual bool isEmpty(Field field) const { return text(field).empty(); }
+    /// Whether the field holds exactly this text; fields held in memory answer without a copy.
+    virtual bool holds(Field field, std::string_view text) const {
+        return this->text(field) == text;
+    }
     /// Replaces the field's text; a window shows it at once.
     virtual void setText(Field field, std::string_view text) = 0;
     /// Shows a modal prompt with the message and an empty entry line; nothing if cancelled.
@@ -47,6 +53,10 @@ public:
         : m_texts(std::move(texts)) {}
 
     std::string text(Field field) const override;
+    bool isEmpty(Field field) const override { return m_texts[indexOf(field)].empty(); }
+    bool holds(Field field, std::string_view text) const override {
+        return m_texts[indexOf(field)] == text;
+    }
     void setText(Field field, std::string_view text) override;
     std::optional<std::string> askUser(std::string_view message) override;
     void endApplication() override;

@@ -16,6 +16,10 @@ public:
         : m_fields(fields) {}
 
     std::string text(Field field) const override { return m_fields.text(field); }
+    bool isEmpty(Field field) const override { return m_fields.isEmpty(field); }
+    bool holds(Field field, std::string_view text) const override {
+        return m_fields.holds(field, text);
+    }
     void setText(Field field, std::string_view text) override {
         m_written.set(indexOf(field));
         m_filled.set(indexOf(field), !text.empty());

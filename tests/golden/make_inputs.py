@@ -19,6 +19,8 @@ SESSIONS = 5000
 DESIGNS = 400
 GIVEN_SESSIONS = 400
 GIVEN_DESIGNS = 60
+DC_SESSIONS = 150
+DC_DESIGNS = 30
 MASK = (1 << 64) - 1
 
 
@@ -176,6 +178,27 @@ def given_session(rng):
     return json.dumps(line, ensure_ascii=False, separators=(",", ":"))
 
 
+def dc_requirement(rng):
+    """A DC requirement: a bridge or a centre tap, 5 to 60 V, 0.05 to 5 A, 470 to 22 000 uF."""
+    kind = "ct" if rng.chance(30) else "bridge"
+    volts = rng.decimal(5, 60, 1)
+    amps = rng.pick(["0.05", "0.1", "0.5", "1", "2", "3", "5"])
+    micro = rng.pick(["470", "1000", "2200", "4700", "10000", "22000"])
+    return kind + ":" + volts + "V:" + amps + "A:" + micro + "uF"
+
+
+def dc_session(rng):
+    """A session with a DC-fed S1 (and an AC S3), designed and sometimes fixed."""
+    fields = [("cboU1", primary(rng)), ("cboE5", regulation(rng)), ("dcS1", dc_requirement(rng))]
+    if rng.chance(40):
+        fields += [("cboU3", voltage(rng)), ("cboI3", current(rng))]
+    actions = ["calculate"]
+    if rng.chance(20):
+        actions.append("fix")
+    line = {"set": dict(fields), "actions": actions, "answers": ["48", "48", "48"]}
+    return json.dumps(line, ensure_ascii=False, separators=(",", ":"))
+
+
 def given_design(rng):
     size, stack = given_core(rng)
     return design(rng).replace("--answer", "--core " + size + "x" + stack + " --answer", 1)
@@ -187,16 +210,22 @@ def main():
     # Given cores come after the others from a stream of their own, so that the
     # lines before them stay as they were.
     given = SplitMix64(20261225)
+    dc = SplitMix64(20261226)
     with open(os.path.join(here, "sessions.jsonl"), "w", encoding="utf-8", newline="\n") as out:
         for _ in range(SESSIONS):
             out.write(session(rng) + "\n")
         for _ in range(GIVEN_SESSIONS):
             out.write(given_session(given) + "\n")
+        for _ in range(DC_SESSIONS):
+            out.write(dc_session(dc) + "\n")
     with open(os.path.join(here, "designs.txt"), "w", encoding="utf-8", newline="\n") as out:
         for _ in range(DESIGNS):
             out.write(design(rng) + "\n")
         for _ in range(GIVEN_DESIGNS):
             out.write(given_design(given) + "\n")
+        for _ in range(DC_DESIGNS):
+            out.write("--dc S1=" + dc_requirement(dc) + " --primary " + primary(dc) +
+                      " --answer 48\n")
 
 
 if __name__ == "__main__":
