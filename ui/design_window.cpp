@@ -1,17 +1,26 @@
 #include "ui/design_window.h"
 
 #include "assessment/calculate.h"
+#include "assessment/capacity.h"
 #include "assessment/verdict.h"
 #include "assessment/verdict_box.h"
 #include "fields/outcome.h"
 #include "form/form_layout.h"
+#include "tables/selection_tables.h"
+#include "text/number_text.h"
 #include "ui/caption.h"
 #include "ui/window_fonts.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,9 +31,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QUndoStack>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -66,6 +82,52 @@ QString translated(const char* sourceText) {
     return QCoreApplication::translate(kFormContext, sourceText);
 }
 
+// The controls the form table has no row for, in twips as its rows are. The tick that
+// gives the core sits at the end of the core row, after the flux density's "T" and
+// inside the frame (7320); the Fix button under the right end of the verdict box,
+// outside the frame, as wide as "修正(I)" and its menu arrow need.
+constexpr TwipsRect kCoreTickPlace{6165, 2520, 1125, 270};
+constexpr TwipsRect kFixButtonPlace{7395, 1665, 930, 375};
+
+// The arrow of a drop-down box, as the style draws it on the cbo boxes, small enough to
+// leave "133.2" room in a box 49 px wide.
+QIcon dropDownArrow() {
+    QPixmap arrow(8, 8);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    QStyleOption option;
+    option.rect = arrow.rect();
+    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    option.state = QStyle::State_Enabled;
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter);
+    return QIcon(arrow);
+}
+
+// A menu entry shows "&" as an access key: a remedy's own text must show it as it is.
+QString menuText(std::string_view text) {
+    return toQString(text).replace(u'&', QStringLiteral("&&"));
+}
+
+// Puts one window state back and forth; the first redo is the change itself, already made.
+class ChangeCommand final : public QUndoCommand {
+public:
+    ChangeCommand(const QString& text, std::function<void()> undo, std::function<void()> redo)
+        : QUndoCommand(text)
+        , m_undo(std::move(undo))
+        , m_redo(std::move(redo)) {}
+    void undo() override { m_undo(); }
+    void redo() override {
+        if (m_done)
+            m_redo();
+        m_done = true;
+    }
+
+private:
+    std::function<void()> m_undo;
+    std::function<void()> m_redo;
+    bool m_done = false;
+};
+
 Field fieldNamed(std::string_view name) {
     const std::optional<Field> field = fieldByName(name);
     if (!field)
@@ -89,16 +151,28 @@ DesignWindow::DesignWindow(Language language, QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
+    m_undo = new QUndoStack(this);
     createCaptions();
     createDropDowns();
     createTextBoxes();
     createButtons();
-    if (m_fields.firstUnattached())
-        throw std::logic_error("a field of the core has no widget in the window");
+    createCoreTick();
+    createFixButton();
+    // A field the form has no control for yet (the secondaries' DC requirements) keeps its
+    // text out of sight, so that a design file that gives one keeps it through Save.
+    while (const std::optional<Field> field = m_fields.firstUnattached()) {
+        auto* keeper = new QLineEdit(this);
+        keeper->setObjectName(toQString(controlName(*field)));
+        keeper->setReadOnly(true);
+        keeper->setFocusPolicy(Qt::NoFocus);
+        keeper->hide();
+        m_fields.attach(*field, *keeper);
+    }
     for (Field field : kAllFields)
         m_fields.setText(field, startupText(field));
     m_marks.takeTableLooks();
     m_verdictPointSize = m_fields.edit(Field::txtRO).font().pointSizeF();
+    coreTickChanged();
     setTabOrder();
 }
 
@@ -109,6 +183,7 @@ DesignWindow::~DesignWindow() {
         child->disconnect(this);
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->disconnect(this);
+    m_undo->disconnect();
 }
 
 void DesignWindow::createDropDowns() {
@@ -129,9 +204,13 @@ void DesignWindow::createDropDowns() {
         const Field field = fieldNamed(row.name);
         m_fields.attach(field, *box->lineEdit());
         watchInput(field, *box->lineEdit());
-        // Picking from the list is an edit as typing is. (activated would also come
-        // with every focus change of the box, edited or not.)
-        connect(box, &QComboBox::currentIndexChanged, this, [this, field] { inputEdited(field); });
+        // Picking from the list is an edit as typing is, when it changes the text. Neither
+        // activated nor currentIndexChanged tells: the box also takes the entry that
+        // matches its text when it loses the focus, with the text unchanged.
+        connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, field] {
+            if (!m_fields.writing())
+                inputEdited(field);
+        });
     }
 }
 
@@ -209,9 +288,109 @@ void DesignWindow::createButtons() {
     }
 }
 
+void DesignWindow::createCoreTick() {
+    //: Check box at the end of the core row: the core is given in the two boxes before it
+    //: instead of being chosen by the output power. At most 75 px wide with its box (10
+    //: Latin letters).
+    m_coreTick = new QCheckBox(tr("铁心已知"), this);
+    place(*m_coreTick, controlName(Field::chkCore), kCoreTickPlace);
+    //: Tooltip of the Given core check box.
+    m_coreTick->setToolTip(
+        tr("勾选后在左边填入铁心尺寸和叠厚，计算就用这个铁心，不再按输出功率选择"));
+    m_fields.attach(Field::chkCore, *m_coreTick);
+    connect(m_coreTick, &QCheckBox::stateChanged, this, &DesignWindow::coreTickChanged);
+    connect(m_coreTick, &QCheckBox::clicked, this, [this] { inputEdited(Field::chkCore); });
+
+    // While the core is given, TxtEI offers the sizes the tables make, as a drop-down box
+    // offers its list: typed text stays as typed, and the list opens from the arrow, or
+    // with Alt+Down or F4. The list is the box's only on demand: typing opens nothing.
+    QStringList sizes;
+    for (double EI : kGivenCoreSizes)
+        sizes << toQString(formatNumber(EI));
+    QLineEdit& size = m_fields.edit(Field::TxtEI);
+    auto* list = new QCompleter(new QStringListModel(sizes, &size), &size);
+    list->setObjectName(QStringLiteral("coreSizes"));
+    list->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    list->setMaxVisibleItems(static_cast<int>(kGivenCoreSizes.size()));
+    list->setWidget(&size);
+    connect(list, qOverload<const QString&>(&QCompleter::activated), this,
+            [this, &size](const QString& picked) {
+                size.setText(picked);
+                inputEdited(Field::TxtEI);
+            });
+    QAction* open = size.addAction(dropDownArrow(), QLineEdit::TrailingPosition);
+    open->setObjectName(QStringLiteral("coreSizeList"));
+    //: The arrow in the core size box while the core is given.
+    open->setToolTip(tr("铁心尺寸表 (Alt+↓)"));
+    connect(open, &QAction::triggered, list, [list] { list->complete(); });
+    size.installEventFilter(this);
+    for (Field field : {Field::TxtEI, Field::txtH}) {
+        QLineEdit& edit = m_fields.edit(field);
+        connect(&edit, &QLineEdit::textEdited, this, [this, field] { inputEdited(field); });
+        connect(&edit, &QLineEdit::returnPressed, this, [this, &edit] {
+            if (!edit.isReadOnly())
+                calculate();
+        });
+    }
+}
+
+bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
+    QLineEdit& size = m_fields.edit(Field::TxtEI);
+    if (watched == &size && event->type() == QEvent::KeyPress && !size.isReadOnly()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) ||
+            key->key() == Qt::Key_F4) {
+            size.actions().constFirst()->trigger();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesignWindow::coreTickChanged() {
+    const bool given = m_fields.text(Field::chkCore) == "1";
+    for (Field field : {Field::TxtEI, Field::txtH}) {
+        QLineEdit& edit = m_fields.edit(field);
+        // Typed while given; the run's result, as any other, while not.
+        edit.setReadOnly(!given);
+        edit.setFocusPolicy(given ? Qt::StrongFocus : Qt::ClickFocus);
+        m_marks.setInput(field, given);
+    }
+    m_fields.edit(Field::TxtEI).actions().constFirst()->setVisible(given);
+}
+
+void DesignWindow::createFixButton() {
+    m_fixButton = new QToolButton(this);
+    place(*m_fixButton, "cmdFix", kFixButtonPlace);
+    //: Button under the verdict, 62 px wide with its menu arrow; & marks the access key,
+    //: which must differ from the other buttons' (C, L, P, X) and the menus' (F, E, H).
+    m_fixButton->setText(tr("修正(&I)"));
+    //: Tooltip of the Fix button.
+    m_fixButton->setToolTip(tr("应用能通过全部检查的最佳修正方案；箭头列出全部方案"));
+    m_fixButton->setFont(fontFor(FontRole::Arial9));
+    m_fixButton->setPopupMode(QToolButton::MenuButtonPopup);
+    m_fixButton->setFocusPolicy(Qt::StrongFocus);
+    m_fixMenu = new QMenu(m_fixButton);
+    m_fixMenu->setObjectName(QStringLiteral("fixMenu"));
+    m_fixButton->setMenu(m_fixMenu);
+    connect(m_fixMenu, &QMenu::aboutToShow, this, &DesignWindow::listRemedies);
+    connect(m_fixButton, &QToolButton::clicked, this, &DesignWindow::fix);
+}
+
 void DesignWindow::setTabOrder() {
-    QWidget* previous = nullptr;
+    // The tick and the core it gives read before the largest wire, and the Fix button
+    // comes after Calculate; a box that takes no Tab (the core while it is not given)
+    // is passed by.
+    std::vector<std::string_view> order;
     for (std::string_view name : kTabOrder) {
+        order.push_back(name);
+        if (name == "cboE5")
+            order.insert(order.end(), {"chkCore", "TxtEI", "txtH"});
+        else if (name == "cmdcaculate")
+            order.push_back("cmdFix");
+    }
+    QWidget* previous = nullptr;
+    for (std::string_view name : order) {
         auto* next = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
         if (next == nullptr)
             throw std::logic_error("the tab order names a control the window does not have");
@@ -233,6 +412,9 @@ void DesignWindow::editField(Field field, std::string_view text) {
 }
 
 void DesignWindow::inputEdited(Field field) {
+    // The design is no longer the one a Fix or its list left, nor the one the list's
+    // remedies were proven on.
+    forgetChanges();
     if (m_calculated)
         m_marks.setStale(true);
     if (isCarriedField(field))
@@ -245,7 +427,12 @@ void DesignWindow::markCarriedValues() {
 }
 
 void DesignWindow::calculate() {
+    m_fields.forgetAnswer();
     const CalculateResult result = calculateCommand(m_carried, m_fields, m_language);
+    showRun(result, m_fields.answer());
+}
+
+void DesignWindow::showRun(const CalculateResult& result, std::optional<std::string> answer) {
     const Calculation& calculation = result.calculation;
     const RunOutcome& outcome = calculation.outcome;
     m_calculated = true;
@@ -257,8 +444,12 @@ void DesignWindow::calculate() {
     showVerdict(result);
     if (outcome.completed()) {
         m_lastReport = reportOfRun(result.entered, result.shown, calculation);
+        m_lastResult = result;
+        m_lastAnswer = std::move(answer);
         return;
     }
+    m_lastResult.reset();
+    m_lastAnswer.reset();
     // A run that ended the application has no window left to report in.
     if (!isVisible())
         return;
@@ -268,6 +459,159 @@ void DesignWindow::calculate() {
     if (outcome.stop->reason == StopReason::QuestionUnanswered)
         return;
     QMessageBox::warning(this, windowTitle(), toQString(describe(*outcome.stop, m_language)));
+}
+
+bool DesignWindow::resultsCurrent() const {
+    return m_lastResult.has_value() && !m_marks.stale(Field::txtP2);
+}
+
+void DesignWindow::fix() {
+    State before = state();
+    m_fields.forgetAnswer();
+    const FixResult fixed = fixCommand(m_carried, m_fields, m_language);
+    before.texts = fixed.before;
+    const std::optional<std::string> answer = m_fields.answer();
+    showRun(fixed.result, answer);
+    const QString sentence = toQString(describe(fixed, m_language));
+    if (fixed.outcome == FixOutcome::NotCompleted)
+        return; // the run's own warning has said why, or the user cancelled the question
+    if (fixed.outcome != FixOutcome::Applied) {
+        if (fixed.outcome == FixOutcome::NothingPasses)
+            m_remedies = RemedyList{fixed.fixedFrom, fixed.remedies, answer, std::nullopt};
+        // Nothing has changed that would show it: say so.
+        if (isVisible()) {
+            QMessageBox box(QMessageBox::Information, windowTitle(), sentence, QMessageBox::Ok,
+                            this);
+            box.setObjectName(QStringLiteral("fixOutcome"));
+            box.exec();
+        }
+        return;
+    }
+    std::optional<std::size_t> applied;
+    for (std::size_t i = 0; i < fixed.remedies.size() && !applied; ++i) {
+        if (fixed.remedies[i].changes == fixed.applied->changes)
+            applied = i;
+    }
+    m_remedies = RemedyList{fixed.fixedFrom, fixed.remedies, answer, applied};
+    // What was changed stays with the verdict until the next run.
+    m_marks.addCheckToolTip(Field::txtRO, sentence);
+    QLineEdit& verdict = m_fields.edit(Field::txtRO);
+    //: What Undo takes back after a Fix, as in "Undo Fix".
+    pushChange(tr("修正"), std::move(before));
+    if (isVisible())
+        QToolTip::showText(verdict.mapToGlobal(QPoint(0, verdict.height())), sentence, &verdict);
+}
+
+void DesignWindow::applyRemedy(std::size_t index) {
+    if (!m_remedies || index >= m_remedies->remedies.size())
+        return;
+    RemedyList list = *m_remedies;
+    State before = state();
+    // The remedy was proven on these texts with its changes, and on the core the question
+    // was answered with there.
+    for (Field field : kAllFields)
+        m_fields.setText(field, list.provenOn[indexOf(field)]);
+    for (const FieldChange& change : list.remedies[index].changes)
+        m_fields.setText(change.field, change.text);
+    m_fields.setStandingAnswer(list.answer);
+    const CalculateResult result = calculateCommand(m_carried, m_fields, m_language);
+    m_fields.setStandingAnswer(std::nullopt);
+    showRun(result, list.answer);
+    list.applied = index;
+    m_remedies = std::move(list);
+    //: What Undo takes back after a remedy chosen from the Fix list: "Undo Remedy".
+    pushChange(tr("修正方案"), std::move(before));
+}
+
+void DesignWindow::listRemedies() {
+    m_fixMenu->clear();
+    if (!m_remedies && resultsCurrent() && m_lastResult->calculation.assessment &&
+        worstCheck(*m_lastResult->calculation.assessment)) {
+        m_remedies = RemedyList{m_lastResult->shown, remediesOf(*m_lastResult, m_lastResult->shown),
+                                m_lastAnswer, std::nullopt};
+    }
+    if (m_remedies) {
+        for (std::size_t i = 0; i < m_remedies->remedies.size(); ++i) {
+            QAction* entry = m_fixMenu->addAction(
+                menuText(remedyLine(m_remedies->remedies[i], m_remedies->provenOn, m_language)));
+            entry->setObjectName(QStringLiteral("remedy%1").arg(i));
+            // The one in the fields now is ticked.
+            entry->setCheckable(true);
+            entry->setChecked(m_remedies->applied == i);
+            connect(entry, &QAction::triggered, this, [this, i] { applyRemedy(i); });
+        }
+        if (m_remedies->remedies.empty())
+            //: The Fix list of a design that no remedy improves.
+            m_fixMenu->addAction(tr("没有修正方案"))->setEnabled(false);
+    } else if (resultsCurrent()) {
+        //: The Fix list of a design that passes every check.
+        m_fixMenu->addAction(tr("设计已通过全部检查"))->setEnabled(false);
+    } else {
+        //: The Fix list before a Calculate, or after an input was edited since.
+        m_fixMenu->addAction(tr("请先计算"))->setEnabled(false);
+    }
+    m_fixMenu->addSeparator();
+    //: Entry of the Fix list: how much more load the core of the design shown can carry.
+    QAction* capacity = m_fixMenu->addAction(tr("这个铁心能带多大负载？(&W)"));
+    capacity->setObjectName(QStringLiteral("actionCapacity"));
+    capacity->setEnabled(resultsCurrent());
+    connect(capacity, &QAction::triggered, this, &DesignWindow::showCapacity);
+}
+
+void DesignWindow::showCapacity() {
+    if (!resultsCurrent())
+        return;
+    const Capacity capacity =
+        designCapacity(m_lastResult->shown, m_lastResult->calculation.outcome.values);
+    QMessageBox box(QMessageBox::Information, windowTitle(),
+                    toQString(capacitySentence(capacity, m_language)), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("capacity"));
+    box.exec();
+}
+
+DesignWindow::State DesignWindow::state() const {
+    State now;
+    now.texts = readFieldTexts(m_fields);
+    now.carried = m_carried;
+    now.marks = m_marks.state();
+    now.result = m_lastResult;
+    now.answer = m_lastAnswer;
+    now.report = m_lastReport;
+    now.remedies = m_remedies;
+    now.checkResults = m_checkResults;
+    now.calculated = m_calculated;
+    now.lastRunCompleted = m_lastRunCompleted;
+    return now;
+}
+
+void DesignWindow::restore(const State& state) {
+    for (Field field : kAllFields)
+        m_fields.setText(field, state.texts[indexOf(field)]);
+    m_carried = state.carried;
+    m_marks.restore(state.marks);
+    m_lastResult = state.result;
+    m_lastAnswer = state.answer;
+    m_lastReport = state.report;
+    m_remedies = state.remedies;
+    m_checkResults = state.checkResults;
+    m_calculated = state.calculated;
+    m_lastRunCompleted = state.lastRunCompleted;
+    m_fields.edit(Field::txtRO).setCursorPosition(0);
+}
+
+void DesignWindow::pushChange(const QString& text, State before) {
+    auto undo = [this, state = std::move(before)] {
+        restore(state);
+    };
+    auto redo = [this, state = state()] {
+        restore(state);
+    };
+    m_undo->push(new ChangeCommand(text, std::move(undo), std::move(redo)));
+}
+
+void DesignWindow::forgetChanges() {
+    m_remedies.reset();
+    m_undo->clear();
 }
 
 void DesignWindow::showVerdict(const CalculateResult& result) {
@@ -393,6 +737,9 @@ void DesignWindow::showDesign(const FieldTexts& texts) {
     m_calculated = false;
     m_lastRunCompleted = false;
     m_lastReport.reset();
+    m_lastResult.reset();
+    m_lastAnswer.reset();
+    forgetChanges();
     m_marks.setStale(false);
     for (Field field : kAllFields) {
         m_fields.setText(field, texts[indexOf(field)]);
@@ -409,6 +756,7 @@ void DesignWindow::setDocument(std::string name, std::string file) {
 }
 
 void DesignWindow::clear() {
+    forgetChanges();
     m_carried.clear(m_fields);
     markCarriedValues();
     // The diameters and the primary turns are back at "0": the results shown

@@ -3,13 +3,17 @@
 // The design window Form1: a fixed 559 x 566 client area holding every field
 // of a design as the text of a widget. The window only moves texts: its
 // commands hand the fields (WindowFields) to the calculation core, which reads
-// and writes them (CarriedOver::calculate, CarriedOver::clear), and it shows
-// what the core says about them with marks (FieldMarks). Nothing is computed
-// here.
+// and writes them (calculateCommand, fixCommand, CarriedOver::clear), and it
+// shows what the core says about them with marks (FieldMarks). Nothing is
+// computed here. A Fix, or a remedy chosen from the Fix button's list, goes on
+// the undo stack as the whole window before and after it, so that Undo shows
+// the design exactly as it was.
 
 #include "assessment/calculate.h"
 #include "assessment/calculate_command.h"
 #include "assessment/carried_over.h"
+#include "assessment/fix_command.h"
+#include "assessment/remedies.h"
 #include "fields/outcome.h"
 #include "report/design_report.h"
 #include "ui/marks.h"
@@ -21,9 +25,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class QCheckBox;
+class QMenu;
 class QPaintEvent;
 class QPrinter;
+class QToolButton;
+class QUndoStack;
 
 namespace eidesign::ui {
 
@@ -54,6 +63,19 @@ public:
     void clear();
     /// Exit: closes the window, which ends the application.
     void exitApplication();
+    /// Fix: the core's fixCommand; the best passing remedy applied and calculated, or a
+    /// box saying why nothing was changed.
+    void fix();
+    /// Applies remedy `index` of the Fix list to the texts it was proven on and calculates.
+    void applyRemedy(std::size_t index);
+    /// What the core of the last completed run can carry, in a box.
+    void showCapacity();
+    /// Fills the Fix button's menu: the remedies of the design shown, then the capacity.
+    void listRemedies();
+    /// The Fix button's menu.
+    QMenu& fixMenu() const { return *m_fixMenu; }
+    /// The Fix and remedies the user can take back.
+    QUndoStack& undoStack() const { return *m_undo; }
     /// Print: a print preview of the last completed run's report, or word that there is none;
     /// with results older than the inputs, the offer to calculate first.
     void print();
@@ -84,24 +106,63 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createDropDowns();
     void createTextBoxes();
     void createCaptions();
     void createButtons();
+    void createCoreTick();
+    void createFixButton();
     void setTabOrder();
+    void coreTickChanged();
     void watchInput(Field field, QLineEdit& edit);
     void inputEdited(Field field);
     void markCarriedValues();
     bool confirmStalePrint();
     void printReport(QPrinter* printer) const;
     void showVerdict(const CalculateResult& result);
+    void showRun(const CalculateResult& result, std::optional<std::string> answer);
+    bool resultsCurrent() const;
+
+    // The remedies the Fix list offers: proven on `provenOn`, with the answer the core
+    // question had there, and the one a Fix or the list applied from them.
+    struct RemedyList {
+        FieldTexts provenOn;
+        std::vector<Remedy> remedies;
+        std::optional<std::string> answer;
+        std::optional<std::size_t> applied;
+    };
+    // Everything the window shows of a design, for Undo and Redo.
+    struct State {
+        FieldTexts texts;
+        CarriedOver carried;
+        FieldMarks::State marks;
+        std::optional<CalculateResult> result;
+        std::optional<std::string> answer;
+        std::optional<DesignReport> report;
+        std::optional<RemedyList> remedies;
+        std::array<CheckResult, kFieldCount> checkResults{};
+        bool calculated = false;
+        bool lastRunCompleted = false;
+    };
+    State state() const;
+    void restore(const State& state);
+    void pushChange(const QString& text, State before);
+    void forgetChanges();
 
     WindowFields m_fields;
     FieldMarks m_marks;
     CarriedOver m_carried;
     std::optional<DesignReport> m_lastReport;
+    std::optional<CalculateResult> m_lastResult; // of the last run, when it completed
+    std::optional<std::string> m_lastAnswer;     // to the core question in that run
+    std::optional<RemedyList> m_remedies;
+    QCheckBox* m_coreTick = nullptr;
+    QToolButton* m_fixButton = nullptr;
+    QMenu* m_fixMenu = nullptr;
+    QUndoStack* m_undo = nullptr;
     std::array<CheckResult, kFieldCount> m_checkResults{};
     qreal m_verdictPointSize = 9; // the verdict box's own size, before a long line steps it down
     Language m_language;

@@ -6,7 +6,9 @@
 #include "ui/window_fields.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -79,16 +83,22 @@ DocumentWindow::DocumentWindow(Language language, QWidget* parent)
     setAcceptDrops(true);
     // The fields take dropped text themselves; a dropped design file must
     // open wherever it lands.
+    const auto checkModified = [this] {
+        // One check after a whole Calculate, not one per field it writes.
+        if (m_checkPending)
+            return;
+        m_checkPending = true;
+        QTimer::singleShot(0, this, &DocumentWindow::updateModified);
+    };
     for (QLineEdit* edit : m_form->findChildren<QLineEdit*>()) {
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [this] {
-            // One check after a whole Calculate, not one per field it writes.
-            if (m_checkPending)
-                return;
-            m_checkPending = true;
-            QTimer::singleShot(0, this, &DocumentWindow::updateModified);
-        });
+        connect(edit, &QLineEdit::textChanged, this, checkModified);
     }
+    for (QCheckBox* box : m_form->findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::stateChanged, this, checkModified);
+    // A drop-down box hands its shortcut keys to its line edit past any filter on it.
+    for (QComboBox* box : m_form->findChildren<QComboBox*>())
+        box->installEventFilter(this);
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &DocumentWindow::commitData,
             Qt::DirectConnection);
@@ -132,6 +142,29 @@ void DocumentWindow::createMenus() {
     file->addSeparator();
     //: File > Exit.
     add(file, tr("退出(&X)"), "actionExit", keys(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+
+    //: The Edit menu.
+    QMenu* edit = menuBar()->addMenu(tr("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    QUndoStack& changes = m_form->undoStack();
+    //: Edit > Undo, before any Fix.
+    QAction* undo = add(edit, tr("撤销(&U)"), "actionUndo", QKeySequence(QKeySequence::Undo),
+                        [&changes] { changes.undo(); });
+    //: Edit > Redo, before any Fix.
+    QAction* redo = add(edit, tr("重做(&R)"), "actionRedo", QKeySequence(QKeySequence::Redo),
+                        [&changes] { changes.redo(); });
+    const auto updateUndo = [this, undo, redo, &changes] {
+        undo->setEnabled(changes.canUndo());
+        redo->setEnabled(changes.canRedo());
+        //: Edit > Undo with what it takes back: "Undo Fix".
+        undo->setText(changes.canUndo() ? tr("撤销%1(&U)").arg(changes.undoText())
+                                        : tr("撤销(&U)"));
+        //: Edit > Redo with what it puts back: "Redo Fix".
+        redo->setText(changes.canRedo() ? tr("重做%1(&R)").arg(changes.redoText())
+                                        : tr("重做(&R)"));
+    };
+    connect(&changes, &QUndoStack::indexChanged, this, updateUndo);
+    updateUndo();
 
     //: The Help menu.
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
@@ -415,6 +448,17 @@ void DocumentWindow::dropEvent(QDropEvent* event) {
 
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A box with nothing of its own to undo (its text was set by a run, a Fix or a
+        // file) leaves Ctrl+Z and its redo to Edit > Undo and Redo.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* box = qobject_cast<QComboBox*>(watched);
+        const QLineEdit* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(watched);
+        if (edit && ((key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
+                     (key->matches(QKeySequence::Redo) && !edit->isRedoAvailable())))
+            return true;
+        break;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);

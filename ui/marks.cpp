@@ -3,7 +3,7 @@
 #include "assessment/carried_over.h"
 #include "ui/window_fields.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
 namespace eidesign::ui {
 namespace {
@@ -17,18 +17,29 @@ const QColor kStaleForeground = rgb(kStaleText);
 } // namespace
 
 FieldMarks::FieldMarks(WindowFields& fields)
-    : m_fields(fields) {}
+    : m_fields(fields) {
+    // The tick that gives the core is the user's too, though no run reads it as a design
+    // input.
+    for (Field field : kAllFields)
+        m_input[indexOf(field)] = isInputField(field) || field == Field::chkCore;
+}
 
 void FieldMarks::takeTableLooks() {
     for (Field field : kAllFields) {
-        const QLineEdit& edit = m_fields.edit(field);
-        m_palettes[indexOf(field)] = edit.palette();
-        m_fonts[indexOf(field)] = edit.font();
+        const QWidget& widget = m_fields.widget(field);
+        m_palettes[indexOf(field)] = widget.palette();
+        m_fonts[indexOf(field)] = widget.font();
     }
 }
 
 void FieldMarks::setCheck(Field field, CheckLook look) {
     m_checks[indexOf(field)] = std::move(look);
+    apply(field);
+}
+
+void FieldMarks::addCheckToolTip(Field field, const QString& line) {
+    QString& tip = m_checks[indexOf(field)].toolTip;
+    tip = tip.isEmpty() ? line : line + u'\n' + tip;
     apply(field);
 }
 
@@ -44,9 +55,25 @@ void FieldMarks::setStale(bool stale) {
         return;
     m_stale = stale;
     for (Field field : kAllFields) {
-        if (!isInputField(field))
+        if (!m_input[indexOf(field)])
             apply(field);
     }
+}
+
+void FieldMarks::setInput(Field field, bool input) {
+    if (m_input[indexOf(field)] == input)
+        return;
+    m_input[indexOf(field)] = input;
+    apply(field);
+}
+
+void FieldMarks::restore(const State& state) {
+    m_checks = state.checks;
+    m_unreached = state.unreached;
+    m_carried = state.carried;
+    m_stale = state.stale;
+    for (Field field : kAllFields)
+        apply(field);
 }
 
 void FieldMarks::setCarried(Field field, bool carried) {
@@ -57,7 +84,7 @@ void FieldMarks::setCarried(Field field, bool carried) {
 }
 
 bool FieldMarks::stale(Field field) const {
-    return m_stale && !isInputField(field);
+    return m_stale && !m_input[indexOf(field)];
 }
 
 QString FieldMarks::notReachedToolTip() {
@@ -78,7 +105,7 @@ QString FieldMarks::carriedToolTip() {
 
 void FieldMarks::apply(Field field) {
     const std::size_t i = indexOf(field);
-    QLineEdit& edit = m_fields.edit(field);
+    QWidget& edit = m_fields.widget(field);
     QPalette colours = m_palettes[i];
     const CheckLook& check = m_checks[i];
     if (check.base)

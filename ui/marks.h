@@ -49,12 +49,29 @@ public:
 
     /// Sets the check colours and tooltip of a field; an empty look takes them away.
     void setCheck(Field field, CheckLook look);
+    /// Puts a line before the tooltip of a field's check.
+    void addCheckToolTip(Field field, const QString& line);
     /// Marks or unmarks a field as not reached by the last run.
     void setUnreached(Field field, bool unreached);
     /// Marks or unmarks every result as calculated from inputs changed since.
     void setStale(bool stale);
     /// Marks or unmarks an input field as holding the value the last Calculate wrote.
     void setCarried(Field field, bool carried);
+    /// Makes a field the user's or the run's: a given core's size and stack are typed,
+    /// so they never fade as stale results while the core is given.
+    void setInput(Field field, bool input);
+
+    /// Everything the marks show, to put back as it was (Undo).
+    struct State {
+        std::array<CheckLook, kFieldCount> checks;
+        std::array<bool, kFieldCount> unreached{};
+        std::array<bool, kFieldCount> carried{};
+        bool stale = false;
+    };
+    /// The marks as they are.
+    State state() const { return {m_checks, m_unreached, m_carried, m_stale}; }
+    /// Shows the marks of `state`.
+    void restore(const State& state);
 
     /// Whether the field is marked as not reached.
     bool unreached(Field field) const { return m_unreached[indexOf(field)]; }
@@ -79,6 +96,7 @@ private:
     std::array<CheckLook, kFieldCount> m_checks;
     std::array<bool, kFieldCount> m_unreached{};
     std::array<bool, kFieldCount> m_carried{};
+    std::array<bool, kFieldCount> m_input{};
     bool m_stale = false;
 };
 

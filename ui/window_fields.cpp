@@ -4,6 +4,7 @@
 #include "form/form_layout.h"
 #include "ui/core_question_dialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -25,28 +26,62 @@ void WindowFields::attach(Field field, QLineEdit& edit) {
     m_edits[indexOf(field)] = &edit;
 }
 
+void WindowFields::attach(Field field, QCheckBox& box) {
+    m_ticks[indexOf(field)] = &box;
+    // A click ends any odd text: the box is then plainly ticked or not.
+    QObject::connect(&box, &QCheckBox::clicked, &box, [this, field, &box] {
+        m_oddTicks[indexOf(field)].reset();
+        box.setTristate(false);
+    });
+}
+
 std::optional<Field> WindowFields::firstUnattached() const {
     for (Field field : kAllFields) {
-        if (m_edits[indexOf(field)] == nullptr)
+        if (m_edits[indexOf(field)] == nullptr && m_ticks[indexOf(field)] == nullptr)
             return field;
     }
     return std::nullopt;
 }
 
+QWidget& WindowFields::widget(Field field) const {
+    if (QCheckBox* box = m_ticks[indexOf(field)])
+        return *box;
+    return *m_edits[indexOf(field)];
+}
+
 std::string WindowFields::text(Field field) const {
+    if (const QCheckBox* box = m_ticks[indexOf(field)]) {
+        if (const std::optional<std::string>& odd = m_oddTicks[indexOf(field)])
+            return *odd;
+        return box->isChecked() ? "1" : "0";
+    }
     return m_edits[indexOf(field)]->text().toUtf8().toStdString();
 }
 
 void WindowFields::setText(Field field, std::string_view text) {
+    if (QCheckBox* box = m_ticks[indexOf(field)]) {
+        const bool odd = text != "0" && text != "1";
+        // Before the state changes, so that whoever watches the box reads the new text.
+        m_oddTicks[indexOf(field)] = odd ? std::optional<std::string>(text) : std::nullopt;
+        box->setTristate(odd);
+        box->setCheckState(odd ? Qt::PartiallyChecked : text == "1" ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
     QLineEdit* edit = m_edits[indexOf(field)];
+    m_writing = true;
     edit->setText(toQString(text));
+    m_writing = false;
     // Show a number from its first digit when the box is too narrow for it.
     edit->setCursorPosition(0);
 }
 
 std::optional<std::string> WindowFields::askUser(std::string_view message) {
-    if (message == kCoreQuestion)
-        return CoreQuestionDialog::ask(&m_window);
+    if (message == kCoreQuestion) {
+        if (m_standing)
+            return m_standing;
+        m_answer = CoreQuestionDialog::ask(&m_window);
+        return m_answer;
+    }
     // The core asks nothing else; any other question gets a plain prompt.
     QInputDialog dialog(&m_window);
     dialog.setWindowTitle(m_window.windowTitle());

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class QCheckBox;
 class QLineEdit;
 class QWidget;
 
@@ -18,7 +19,8 @@ namespace eidesign::ui {
 QString toQString(std::string_view text);
 
 /// FormFields over the widgets of the design window: each field is a line edit
-/// (an editable drop-down box's own line edit for the cbo fields).
+/// (an editable drop-down box's own line edit for the cbo fields), or a check box
+/// for a tick field (chkCore), whose text is "1" ticked and "0" not.
 class WindowFields final : public FormFields {
 public:
     /// Fields of `window`, which parents the prompt; endApplication closes its top-level window.
@@ -26,20 +28,42 @@ public:
 
     /// Makes `edit` the widget that holds `field`.
     void attach(Field field, QLineEdit& edit);
+    /// Makes `box` the widget that holds the tick field `field`.
+    void attach(Field field, QCheckBox& box);
     /// The first field without a widget, if any.
     std::optional<Field> firstUnattached() const;
 
-    /// The widget that holds `field`.
+    /// The line edit that holds `field`; a tick field has none.
     QLineEdit& edit(Field field) const { return *m_edits[indexOf(field)]; }
+    /// The widget that holds `field`, whatever its kind.
+    QWidget& widget(Field field) const;
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
     std::optional<std::string> askUser(std::string_view message) override;
     void endApplication() override;
 
+    /// Whether a text is being put into a field through setText (not by the user).
+    bool writing() const { return m_writing; }
+
+    /// While set, the core question is answered with this text instead of being asked: a
+    /// remedy chosen from a list runs on the core the design it was proven on was given.
+    void setStandingAnswer(std::optional<std::string> answer) { m_standing = std::move(answer); }
+    /// Forgets the answer given to the core question.
+    void forgetAnswer() { m_answer.reset(); }
+    /// The answer given to the core question since forgetAnswer, if it was asked.
+    const std::optional<std::string>& answer() const { return m_answer; }
+
 private:
     QWidget& m_window;
     std::array<QLineEdit*, kFieldCount> m_edits{};
+    std::array<QCheckBox*, kFieldCount> m_ticks{};
+    // A tick field's text other than "0" and "1" (from a design file), kept as it came so
+    // that the run stops on it and names it; the box shows it half ticked.
+    std::array<std::optional<std::string>, kFieldCount> m_oddTicks{};
+    bool m_writing = false;
+    std::optional<std::string> m_standing;
+    std::optional<std::string> m_answer;
 };
 
 } // namespace eidesign::ui

@@ -4,7 +4,11 @@
 // Clear, Print and Exit do what their buttons say, and the keyboard reaches
 // every input. The arithmetic itself is the core's tests' business.
 
+#include "assessment/calculate_command.h"
+#include "assessment/capacity.h"
 #include "assessment/carried_over.h"
+#include "assessment/fix_command.h"
+#include "assessment/remedies.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/fields.h"
@@ -14,19 +18,25 @@
 #include "ui/window_fields.h"
 #include "ui/window_language.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLinkButton>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -69,6 +79,13 @@ private Q_SLOTS:
     void sevenSecondaryReportOnTwoPagesAtMost();
     void printWithStaleResults_data();
     void printWithStaleResults();
+    void givenCore_data();
+    void givenCore();
+    void fixMakesTheDesignPassAndUndoTakesItBack();
+    void fixThatChangesNothing_data();
+    void fixThatChangesNothing();
+    void remedyListIsTheCoresAndAppliesOne();
+    void capacityOfTheCoreShown();
 
 private:
     QWidget* control(const QString& name) const {
@@ -84,6 +101,8 @@ private:
         QSize size;
     };
     Preview preview();
+    void giveCore(const QString& size, const QString& stack);
+    QStringList remedyEntries();
 
     std::unique_ptr<eidesign::ui::WindowTranslation> m_translation;
     std::unique_ptr<DesignWindow> m_window;
@@ -98,7 +117,9 @@ QString DesignWindowTest::text(const QString& name) const {
         return edit->text();
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
-    if (auto* button = qobject_cast<QPushButton*>(widget))
+    if (auto* tick = qobject_cast<QCheckBox*>(widget))
+        return tick->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
     return QStringLiteral("<no control %1>").arg(name);
 }
@@ -117,7 +138,7 @@ void DesignWindowTest::type(const QString& name, const QString& text) {
 }
 
 void DesignWindowTest::click(const QString& name) {
-    auto* button = qobject_cast<QPushButton*>(control(name));
+    auto* button = qobject_cast<QAbstractButton*>(control(name));
     QVERIFY2(button, qPrintable(name));
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -154,7 +175,8 @@ void DesignWindowTest::windowAndEveryField() {
     for (Field field : eidesign::kAllFields) {
         const QString name = toQString(eidesign::controlName(field));
         QWidget* widget = control(name);
-        QVERIFY2(qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget),
+        QVERIFY2(qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                     (field == Field::chkCore && qobject_cast<QCheckBox*>(widget)),
                  qPrintable(name));
         QCOMPARE(text(name), toQString(eidesign::startupText(field)));
     }
@@ -485,10 +507,10 @@ void DesignWindowTest::marks() {
     QFETCH(QStringList, notCarried);
     QFETCH(bool, stale);
     QFETCH(QStringList, unreached);
-    const auto edit = [this](const QString& name) {
+    const auto edit = [this](const QString& name) -> QWidget* {
         QWidget* widget = control(name);
         auto* box = qobject_cast<QComboBox*>(widget);
-        return box ? box->lineEdit() : qobject_cast<QLineEdit*>(widget);
+        return box ? box->lineEdit() : widget;
     };
     const QColor resultText = edit(u"TextN2"_s)->palette().color(QPalette::Text);
     const QColor resultBase = edit(u"TextN2"_s)->palette().color(QPalette::Base);
@@ -516,7 +538,8 @@ void DesignWindowTest::marks() {
     }
     for (Field field : eidesign::kAllFields) {
         const QString name = toQString(eidesign::controlName(field));
-        const bool isResult = !eidesign::isInputField(field);
+        // The tick is the user's: it never fades.
+        const bool isResult = !eidesign::isInputField(field) && field != Field::chkCore;
         QCOMPARE(m_window->markedStale(field), stale && isResult);
         QCOMPARE(m_window->markedUnreached(field), unreached.contains(name));
         const QString tip = edit(name)->toolTip();
@@ -536,13 +559,13 @@ void DesignWindowTest::tabWalksTheInputsThenTheButtons() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     control(QStringLiteral("cboU1"))->setFocus(Qt::TabFocusReason);
     const QStringList expected{
-        u"cboU1"_s,    u"cboE5"_s,   u"txtd00"_s, u"txtW1"_s,  u"txtNpp"_s,      u"txtd10"_s,
-        u"cboU2"_s,    u"cboI2"_s,   u"txtNaa"_s, u"txtd20"_s, u"cboU3"_s,       u"cboI3"_s,
-        u"txtNbb"_s,   u"txtd30"_s,  u"cboU4"_s,  u"cboI4"_s,  u"txtNcc"_s,      u"txtd40"_s,
-        u"cboU5"_s,    u"cboI5"_s,   u"txtNdd"_s, u"txtd50"_s, u"cboU6"_s,       u"cboI6"_s,
-        u"txtNee"_s,   u"txtd60"_s,  u"cboU7"_s,  u"cboI11"_s, u"txtNff"_s,      u"txtd80"_s,
-        u"cboU8"_s,    u"cboI12"_s,  u"txtNgg"_s, u"txtd90"_s, u"cmdcaculate"_s, u"cmdclear"_s,
-        u"cmdPrint"_s, u"cmdexit"_s, u"cboU1"_s};
+        u"cboU1"_s,  u"cboE5"_s,    u"chkCore"_s,  u"txtd00"_s,  u"txtW1"_s,  u"txtNpp"_s,
+        u"txtd10"_s, u"cboU2"_s,    u"cboI2"_s,    u"txtNaa"_s,  u"txtd20"_s, u"cboU3"_s,
+        u"cboI3"_s,  u"txtNbb"_s,   u"txtd30"_s,   u"cboU4"_s,   u"cboI4"_s,  u"txtNcc"_s,
+        u"txtd40"_s, u"cboU5"_s,    u"cboI5"_s,    u"txtNdd"_s,  u"txtd50"_s, u"cboU6"_s,
+        u"cboI6"_s,  u"txtNee"_s,   u"txtd60"_s,   u"cboU7"_s,   u"cboI11"_s, u"txtNff"_s,
+        u"txtd80"_s, u"cboU8"_s,    u"cboI12"_s,   u"txtNgg"_s,  u"txtd90"_s, u"cmdcaculate"_s,
+        u"cmdFix"_s, u"cmdclear"_s, u"cmdPrint"_s, u"cmdexit"_s, u"cboU1"_s};
     QStringList walked;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -560,8 +583,10 @@ void DesignWindowTest::resultsCannotBeTypedOver() {
     click(QStringLiteral("cmdcaculate"));
     QStringList names{u"Text5"_s, u"Text114(1)"_s};
     for (Field field : eidesign::kAllFields) {
-        if (!eidesign::isInputField(field))
-            names << toQString(eidesign::controlName(field));
+        const QString name = toQString(eidesign::controlName(field));
+        // The fields the form has no control for are out of sight.
+        if (!eidesign::isInputField(field) && field != Field::chkCore && control(name)->isVisible())
+            names << name;
     }
     QCOMPARE(names.size(), 2 + 19);
     for (const QString& name : names) {
@@ -587,6 +612,10 @@ void DesignWindowTest::keyboard() {
     QCOMPARE(text(QStringLiteral("txtP2")), QStringLiteral("0.9"));
     // The box takes "220" as its list entry on Enter: no edit after the run.
     QVERIFY(!m_window->markedStale(Field::txtP2));
+    // Passing through a box edits nothing, though the box takes the entry its text matches.
+    control(QStringLiteral("cboI2"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!m_window->markedStale(Field::txtP2));
     type(QStringLiteral("cboI2"), QStringLiteral("0.2"));
     QTest::keyClick(control(QStringLiteral("txtd00")), Qt::Key_Enter);
     QCOMPARE(text(QStringLiteral("txtP2")), QStringLiteral("1.8"));
@@ -599,6 +628,9 @@ void DesignWindowTest::keyboard() {
         auto* button = qobject_cast<QPushButton*>(control(QString::fromLatin1(name)));
         QCOMPARE(button->shortcut(), QKeySequence(QString::fromLatin1(key)));
     }
+    // Fix's key is none of those nor a menu's (Alt+F, Alt+E, Alt+H).
+    auto* fix = qobject_cast<QToolButton*>(control(QStringLiteral("cmdFix")));
+    QCOMPARE(fix->shortcut(), QKeySequence(QStringLiteral("Alt+I")));
     QTest::keyClick(control(QStringLiteral("txtd00")), Qt::Key_Escape);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QVERIFY(m_window->isVisible());
@@ -708,6 +740,223 @@ void DesignWindowTest::sevenSecondaryReportOnTwoPagesAtMost() {
     QCOMPARE(text(QStringLiteral("txtU21")), QStringLiteral("13.6%"));
     const int pages = preview().pages;
     QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
+}
+
+// As the user does it: tick the box, then type the size and the stack.
+void DesignWindowTest::giveCore(const QString& size, const QString& stack) {
+    auto* tick = qobject_cast<QCheckBox*>(control(QStringLiteral("chkCore")));
+    QVERIFY(tick);
+    if (!tick->isChecked())
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+    QVERIFY(tick->isChecked());
+    type(QStringLiteral("TxtEI"), size);
+    type(QStringLiteral("txtH"), stack);
+}
+
+// The Fix list as it opens: its remedy entries, the capacity and notes left out.
+QStringList DesignWindowTest::remedyEntries() {
+    QMenu& menu = m_window->fixMenu();
+    Q_EMIT menu.aboutToShow();
+    QStringList entries;
+    for (const QAction* action : menu.actions()) {
+        if (action->objectName().startsWith(u"remedy"_s))
+            entries << action->text();
+    }
+    return entries;
+}
+
+void DesignWindowTest::givenCore_data() {
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QString>("weight");  // txtG11 of a completed run
+    QTest::addColumn<QString>("refusal"); // what the warning names when the run stops
+    // 12 V 3 A would select a core by its 36 W; the given one is kept, with no question.
+    QTest::newRow("EI-66 x 32, no question") << "66"
+                                             << "32"
+                                             << "0.729" << QString();
+    QTest::newRow("a size the tables do not make") << "50"
+                                                   << "32" << QString() << u"不是 28、35"_s;
+    QTest::newRow("a stack of none") << "66"
+                                     << "0" << QString() << u"叠厚必须是正数"_s;
+}
+
+void DesignWindowTest::givenCore() {
+    QFETCH(QString, size);
+    QFETCH(QString, stack);
+    QFETCH(QString, weight);
+    QFETCH(QString, refusal);
+    auto* coreSize = qobject_cast<QLineEdit*>(control(QStringLiteral("TxtEI")));
+    auto* coreStack = qobject_cast<QLineEdit*>(control(QStringLiteral("txtH")));
+    QVERIFY(coreSize && coreStack);
+    // Unticked they are the run's results, as before.
+    QVERIFY(coreSize->isReadOnly() && coreStack->isReadOnly());
+    type(QStringLiteral("cboU2"), QStringLiteral("12"));
+    type(QStringLiteral("cboI2"), QStringLiteral("3"));
+    giveCore(size, stack);
+    QCOMPARE(m_window->fields().text(Field::chkCore), "1");
+    QVERIFY(!coreSize->isReadOnly() && !coreStack->isReadOnly());
+    QVERIFY(coreSize->focusPolicy() & Qt::TabFocus);
+    // The drop-down offers the twelve sizes of the tables.
+    auto* list = coreSize->findChild<QCompleter*>(u"coreSizes"_s);
+    QVERIFY(list);
+    QAbstractItemModel* sizes = list->model();
+    QCOMPARE(sizes->rowCount(), 12);
+    QCOMPARE(sizes->index(6, 0).data().toString(), u"76.2"_s);
+
+    QString warning;
+    if (!refusal.isEmpty())
+        m_dialogs->expect([&](QWidget& dialog) {
+            warning = qobject_cast<QMessageBox*>(&dialog)->text();
+            clickButton(dialog, QDialogButtonBox::Ok);
+        });
+    QTest::keyClick(coreStack, Qt::Key_Return);
+
+    QCOMPARE(text(QStringLiteral("TxtEI")), size);
+    QCOMPARE(text(QStringLiteral("txtH")), stack);
+    QVERIFY2(warning.contains(refusal), qPrintable(warning));
+    if (refusal.isEmpty()) {
+        QCOMPARE(text(QStringLiteral("txtP2")), u"36"_s);
+        QCOMPARE(text(QStringLiteral("txtG11")), weight);
+        // Typed inputs do not fade when another input changes.
+        type(QStringLiteral("cboI2"), QStringLiteral("2"));
+        QVERIFY(!m_window->markedStale(Field::TxtEI) && m_window->markedStale(Field::txtG11));
+    }
+    // Clear keeps a given core; unticked, the boxes are results again.
+    click(QStringLiteral("cmdclear"));
+    QCOMPARE(text(QStringLiteral("TxtEI")), size);
+    QTest::mouseClick(control(QStringLiteral("chkCore")), Qt::LeftButton, {}, QPoint(6, 9));
+    QVERIFY(coreSize->isReadOnly() && coreStack->isReadOnly());
+    QVERIFY(!(coreSize->focusPolicy() & Qt::TabFocus));
+}
+
+// 12 V 3 A on EI-66 x 32 fills both slots past their limits. Fix applies the best remedy
+// that passes, and Undo puts back every field as it was before the Fix.
+void DesignWindowTest::fixMakesTheDesignPassAndUndoTakesItBack() {
+    type(QStringLiteral("cboU2"), QStringLiteral("12"));
+    type(QStringLiteral("cboI2"), QStringLiteral("3"));
+    giveCore(u"66"_s, u"32"_s);
+    click(QStringLiteral("cmdcaculate"));
+    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Tight));
+    const eidesign::FieldTexts before = eidesign::readFieldTexts(m_window->fields());
+
+    click(QStringLiteral("cmdFix"));
+
+    for (Field judged : {Field::TextK1, Field::TextK2, Field::txtB, Field::txtU21, Field::txtRO})
+        QCOMPARE(int(m_window->checkResult(judged)), int(CheckResult::Pass));
+    QCOMPARE(text(QStringLiteral("txtRO")), u"通过全部检查"_s);
+    const QString tip = control(QStringLiteral("txtRO"))->toolTip();
+    QVERIFY2(tip.startsWith(u"已修正："_s) && tip.contains(u"S1 1.1 mm"_s), qPrintable(tip));
+    QCOMPARE(text(QStringLiteral("txtd20")), u"1.1"_s);
+    QVERIFY(m_window->undoStack().canUndo());
+
+    m_window->undoStack().undo();
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) == before);
+    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Tight));
+    m_window->undoStack().redo();
+    QCOMPARE(text(QStringLiteral("txtd20")), u"1.1"_s);
+    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Pass));
+    // An edit makes the Fix another design's: there is nothing left to take back.
+    type(QStringLiteral("cboU2"), QStringLiteral("11"));
+    QVERIFY(!m_window->undoStack().canUndo());
+}
+
+void DesignWindowTest::fixThatChangesNothing_data() {
+    QTest::addColumn<QStringList>("loads"); // S1, S2, ... as V:A
+    QTest::addColumn<QString>("said");
+    QTest::newRow("every check passes") << QStringList{u"100:2"_s} << u"无需修正"_s;
+    // Seven secondaries: every remedy leaves the secondary slot tight or over-full.
+    QTest::newRow("no remedy passes")
+        << QStringList{u"9:0.1"_s,   u"12:0.5"_s, u"5:0.2"_s, u"6:0.3"_s,
+                       u"7.5:0.4"_s, u"8:0.1"_s,  u"10:0.2"_s}
+        << u"没有能通过全部检查的修正方案"_s;
+}
+
+void DesignWindowTest::fixThatChangesNothing() {
+    QFETCH(QStringList, loads);
+    QFETCH(QString, said);
+    const QStringList voltages{u"cboU2"_s, u"cboU3"_s, u"cboU4"_s, u"cboU5"_s,
+                               u"cboU6"_s, u"cboU7"_s, u"cboU8"_s};
+    const QStringList currents{u"cboI2"_s, u"cboI3"_s,  u"cboI4"_s, u"cboI5"_s,
+                               u"cboI6"_s, u"cboI11"_s, u"cboI12"_s};
+    for (qsizetype i = 0; i < loads.size(); ++i) {
+        type(voltages[i], loads[i].section(u':', 0, 0));
+        type(currents[i], loads[i].section(u':', 1));
+    }
+    click(QStringLiteral("cmdcaculate"));
+    const eidesign::FieldTexts calculated = eidesign::readFieldTexts(m_window->fields());
+    QString box;
+    m_dialogs->expect([&](QWidget& dialog) {
+        box = qobject_cast<QMessageBox*>(&dialog)->text();
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+
+    click(QStringLiteral("cmdFix"));
+
+    QVERIFY2(box.contains(said), qPrintable(box));
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) == calculated);
+    QVERIFY(!m_window->undoStack().canUndo());
+}
+
+// The list shows the remedies the core proves for the same texts, each in the core's own
+// line; choosing one gives the figures it was proven with, and Undo takes it back.
+void DesignWindowTest::remedyListIsTheCoresAndAppliesOne() {
+    QCOMPARE(remedyEntries(), QStringList());
+    QVERIFY(!m_window->fixMenu().findChild<QAction*>(u"actionCapacity"_s)->isEnabled());
+    type(QStringLiteral("cboU2"), QStringLiteral("12"));
+    type(QStringLiteral("cboI2"), QStringLiteral("3"));
+    giveCore(u"66"_s, u"32"_s);
+    const eidesign::FieldTexts entered = eidesign::readFieldTexts(m_window->fields());
+    click(QStringLiteral("cmdcaculate"));
+    const eidesign::FieldTexts before = eidesign::readFieldTexts(m_window->fields());
+
+    eidesign::InMemoryFields same(entered);
+    eidesign::CarriedOver fresh;
+    const eidesign::CalculateResult run =
+        eidesign::calculateCommand(fresh, same, eidesign::Language::Chinese);
+    const std::vector<eidesign::Remedy> remedies = eidesign::remediesOf(run, run.shown);
+    QVERIFY(remedies.size() >= 2);
+    QStringList expected;
+    for (const eidesign::Remedy& remedy : remedies)
+        expected << toQString(eidesign::remedyLine(remedy, run.shown, eidesign::Language::Chinese));
+    QCOMPARE(remedyEntries(), expected);
+
+    // The second: a larger core, the primary turns and S1's wire worked out anew.
+    const eidesign::Remedy& chosen = remedies[1];
+    m_window->fixMenu().findChild<QAction*>(u"remedy1"_s)->trigger();
+    for (const eidesign::FieldChange& change : chosen.changes) {
+        if (change.text != "0")
+            QCOMPARE(m_window->fields().text(change.field), change.text);
+    }
+    QVERIFY(chosen.passes);
+    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Pass));
+    QCOMPARE(remedyEntries(), expected);
+    QVERIFY(m_window->fixMenu().findChild<QAction*>(u"remedy1"_s)->isChecked());
+
+    m_window->undoStack().undo();
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) == before);
+}
+
+void DesignWindowTest::capacityOfTheCoreShown() {
+    type(QStringLiteral("cboU2"), QStringLiteral("12"));
+    type(QStringLiteral("cboI2"), QStringLiteral("3"));
+    giveCore(u"66"_s, u"32"_s);
+    click(QStringLiteral("cmdcaculate"));
+    QString said;
+    m_dialogs->expect([&](QWidget& dialog) {
+        said = qobject_cast<QMessageBox*>(&dialog)->text();
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    Q_EMIT m_window->fixMenu().aboutToShow();
+    m_window->fixMenu().findChild<QAction*>(u"actionCapacity"_s)->trigger();
+    // The same sentence the core gives for this design: 1.64 x the loads, the rise limiting.
+    eidesign::InMemoryFields same(eidesign::readFieldTexts(m_window->fields()));
+    eidesign::CarriedOver fresh;
+    const eidesign::CalculateResult run =
+        eidesign::calculateCommand(fresh, same, eidesign::Language::Chinese);
+    const eidesign::Capacity capacity =
+        eidesign::designCapacity(run.shown, run.calculation.outcome.values);
+    QCOMPARE(capacity.factor, 1.64);
+    QCOMPARE(said, toQString(eidesign::capacitySentence(capacity, eidesign::Language::Chinese)));
 }
 
 QTEST_MAIN(DesignWindowTest)

@@ -16,6 +16,7 @@
 #include "ui/window_language.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrl>
 
 #include <sys/resource.h>
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void recentFilesKeepTheLastEight();
     void reportNamesTheDesign();
     void nameTooLongIsRefused();
+    void givenCoreFixedAndUndoneFromTheKeyboard();
 
 private:
     QString text(Field field) const { return m_window->form().fields().text(field).c_str(); }
@@ -158,6 +161,7 @@ void DocumentWindowTest::menusShortcutsAndTitle() {
         {"actionSaveAs", QKeySequence(u"Ctrl+Shift+S"_s)},
         {"actionPrint", QKeySequence(u"Ctrl+P"_s)},
         {"actionExit", QKeySequence(u"Ctrl+Q"_s)},
+        {"actionUndo", QKeySequence(QKeySequence::Undo)},
     };
     for (const auto& [name, keys] : shortcuts) {
         QAction* found = action(name);
@@ -223,8 +227,9 @@ void DocumentWindowTest::badFileLeavesTheWindowAsItWas_data() {
                                << u"UTF-8"_s << false;
     QTest::newRow("wrong format") << QByteArray(R"({"format": "kicad", "version": 1})")
                                   << u"\"kicad\""_s << false;
-    QTest::newRow("newer version")
-        << QByteArray(R"({"format": "eidesign", "version": 2})") << u"更新版本"_s << false;
+    QTest::newRow("newer version") << QByteArray(R"({"format": "eidesign", "version": )") +
+                                          QByteArray::number(eidesign::kDesignFileVersion + 1) + "}"
+                                   << u"更新版本"_s << false;
     QTest::newRow("value not a string")
         << QByteArray(R"({"format": "eidesign", "version": 1, "fields": {"cboU2": 24}})")
         << u"cboU2"_s << false;
@@ -494,6 +499,43 @@ void DocumentWindowTest::nameTooLongIsRefused() {
     QVERIFY2(message.contains(u"1001"_s), qPrintable(message));
     QCOMPARE(m_window->designName(), std::string());
     QVERIFY(!m_window->isModified());
+}
+
+// A design file that gives the core opens with the box ticked and the core typed; Fix
+// changes it, Ctrl+Z in a field that has nothing of its own to undo takes the Fix back to
+// the file's texts, and Save keeps the tick.
+void DocumentWindowTest::givenCoreFixedAndUndoneFromTheKeyboard() {
+    writeAll(path(u"core.eid"_s), designWith({{Field::cboU2, "12"},
+                                              {Field::cboI2, "3"},
+                                              {Field::chkCore, "1"},
+                                              {Field::TxtEI, "66"},
+                                              {Field::txtH, "32"}}));
+    QVERIFY(m_window->openFile(path(u"core.eid"_s)));
+    const FieldTexts opened = texts();
+    auto* tick = m_window->form().findChild<QCheckBox*>(u"chkCore"_s);
+    QVERIFY(tick && tick->isChecked());
+    auto& fields = static_cast<eidesign::ui::WindowFields&>(m_window->form().fields());
+    QVERIFY(!fields.edit(Field::TxtEI).isReadOnly());
+    QAction* undo = action("actionUndo");
+    QVERIFY(!undo->isEnabled());
+
+    QTest::mouseClick(m_window->form().findChild<QToolButton*>(u"cmdFix"_s), Qt::LeftButton);
+    QCOMPARE(text(Field::txtRO), u"通过全部检查"_s);
+    QTRY_VERIFY(m_window->isWindowModified());
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), u"撤销修正(&U)"_s);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit& supply = fields.edit(Field::cboU1);
+    supply.setFocus();
+    QTest::keyClick(&supply, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(texts() == opened);
+    QTRY_VERIFY(!m_window->isWindowModified());
+    QVERIFY(!undo->isEnabled());
+
+    QVERIFY(m_window->saveTo(path(u"saved.eid"_s)));
+    QCOMPARE(readDesign(path(u"saved.eid"_s))[eidesign::indexOf(Field::chkCore)], "1");
 }
 
 QTEST_MAIN(DocumentWindowTest)

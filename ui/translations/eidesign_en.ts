@@ -222,6 +222,61 @@
         <extracomment>Button of the stale-print question: preview the last calculated design as it is.</extracomment>
         <translation>Show the &amp;last design</translation>
     </message>
+    <message>
+        <source>铁心已知</source>
+        <extracomment>Check box at the end of the core row: the core is given in the two boxes before it instead of being chosen by the output power. At most 75 px wide with its box (10 Latin letters).</extracomment>
+        <translation>Given core</translation>
+    </message>
+    <message>
+        <source>勾选后在左边填入铁心尺寸和叠厚，计算就用这个铁心，不再按输出功率选择</source>
+        <extracomment>Tooltip of the Given core check box.</extracomment>
+        <translation>Tick, then type the core size and stack to the left: Calculate designs on that core instead of choosing one by the output power</translation>
+    </message>
+    <message>
+        <source>铁心尺寸表 (Alt+↓)</source>
+        <extracomment>The arrow in the core size box while the core is given.</extracomment>
+        <translation>Core sizes (Alt+Down)</translation>
+    </message>
+    <message>
+        <source>修正(&amp;I)</source>
+        <extracomment>Button under the verdict, 62 px wide with its menu arrow; &amp; marks the access key, which must differ from the other buttons&apos; (C, L, P, X) and the menus&apos; (F, E, H).</extracomment>
+        <translation>F&amp;ix</translation>
+    </message>
+    <message>
+        <source>应用能通过全部检查的最佳修正方案；箭头列出全部方案</source>
+        <extracomment>Tooltip of the Fix button.</extracomment>
+        <translation>Apply the best remedy that passes every check; the arrow lists every remedy</translation>
+    </message>
+    <message>
+        <source>修正</source>
+        <extracomment>What Undo takes back after a Fix, as in &quot;Undo Fix&quot;.</extracomment>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>修正方案</source>
+        <extracomment>What Undo takes back after a remedy chosen from the Fix list: &quot;Undo Remedy&quot;.</extracomment>
+        <translation>Remedy</translation>
+    </message>
+    <message>
+        <source>没有修正方案</source>
+        <extracomment>The Fix list of a design that no remedy improves.</extracomment>
+        <translation>No remedy</translation>
+    </message>
+    <message>
+        <source>设计已通过全部检查</source>
+        <extracomment>The Fix list of a design that passes every check.</extracomment>
+        <translation>The design passes every check</translation>
+    </message>
+    <message>
+        <source>请先计算</source>
+        <extracomment>The Fix list before a Calculate, or after an input was edited since.</extracomment>
+        <translation>Calculate first</translation>
+    </message>
+    <message>
+        <source>这个铁心能带多大负载？(&amp;W)</source>
+        <extracomment>Entry of the Fix list: how much more load the core of the design shown can carry.</extracomment>
+        <translation>&amp;What can this core carry?</translation>
+    </message>
 </context>
 <context>
     <name>eidesign::ui::DocumentWindow</name>
@@ -355,6 +410,31 @@ Released under the MIT licence.</translation>
         <source>是否保存修改？</source>
         <extracomment>Unsaved changes: the question under the message.</extracomment>
         <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <extracomment>The Edit menu.</extracomment>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <extracomment>Edit &gt; Undo, before any Fix.</extracomment>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <extracomment>Edit &gt; Redo, before any Fix.</extracomment>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>撤销%1(&amp;U)</source>
+        <extracomment>Edit &gt; Undo with what it takes back: &quot;Undo Fix&quot;.</extracomment>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>重做%1(&amp;R)</source>
+        <extracomment>Edit &gt; Redo with what it puts back: &quot;Redo Fix&quot;.</extracomment>
+        <translation>&amp;Redo %1</translation>
     </message>
 </context>
 </TS>
