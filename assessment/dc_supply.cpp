@@ -177,17 +177,29 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
             if (got && std::fabs(got->Vdc - r.Vdc) <= kDcVoltageTolerance * r.Vdc)
                 continue;
             settled = false;
-            const Expected<RectifierWinding, RectifierProblem> needed =
-                emfForDcVoltage(circuit, r.Vdc);
-            if (!needed) {
-                const Field field = kDcFields[static_cast<std::size_t>(rows[i].winding)];
-                return RunStop{StopReason::DcRequirementUnmet, field, rows[i].winding,
-                               rectifierProblemReason(needed.error(), Language::English)};
+            // The DC voltage plus the diodes' drop grows in proportion to the EMF at a
+            // given load, closely enough for a step; the next run measures again. Where
+            // this EMF gives no operation at all, the model searches the EMF itself.
+            double E = 0;
+            double Irms = 0;
+            const double drops = diodesInPath(r.kind) * circuit.Vf;
+            if (got) {
+                E = circuit.E * ((r.Vdc + drops) / (got->Vdc + drops));
+                Irms = got->Irms;
+            } else {
+                const Expected<RectifierWinding, RectifierProblem> needed =
+                    emfForDcVoltage(circuit, r.Vdc);
+                if (!needed) {
+                    const Field field = kDcFields[static_cast<std::size_t>(rows[i].winding)];
+                    return RunStop{StopReason::DcRequirementUnmet, field, rows[i].winding,
+                                   rectifierProblemReason(needed.error(), Language::English)};
+                }
+                E = needed->E;
+                Irms = needed->operation.Irms;
             }
-            // The turns follow the row's voltage in proportion; the current is the RMS
-            // current the winding carries at that EMF.
-            const double U = std::stod(shown[i].first) * (needed->E / circuit.E);
-            next[i] = {formatFigure(U, 2), formatFigure(needed->operation.Irms, 3)};
+            // The turns follow the row's voltage in proportion.
+            const double U = std::stod(shown[i].first) * (E / circuit.E);
+            next[i] = {formatFigure(U, 2), formatFigure(Irms, 3)};
         }
         // Settled, or whole turns that cannot come nearer: the check shows what is left.
         if (settled || next == shown)
