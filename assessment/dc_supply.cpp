@@ -174,7 +174,11 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
             const DcRequirement& r = rows[i].requirement;
             const RectifierCircuit circuit = circuitOf(outcome.values, estimates, rows[i]);
             const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(circuit);
-            if (got && std::fabs(got->Vdc - r.Vdc) <= kDcVoltageTolerance * r.Vdc)
+            // Settled when the DC voltage is within its tolerance and the row was sized for
+            // the RMS current it carries, to the same share.
+            const double I = std::stod(shown[i].second);
+            if (got && std::fabs(got->Vdc - r.Vdc) <= kDcVoltageTolerance * r.Vdc &&
+                std::fabs(got->Irms - I) <= kDcVoltageTolerance * I)
                 continue;
             settled = false;
             // The DC voltage plus the diodes' drop grows in proportion to the EMF at a
@@ -302,7 +306,7 @@ std::vector<DcSample> dcCycle(const DcSecondary& row, int points) {
             const double e = peak * sine;
             const double drive = std::fabs(e) - drops - v;
             const double i = drive > 0 ? drive / c.Rs : 0;
-            if (cycle == 7 && step % every == 0)
+            if (cycle == 7 && step % every == 0 && samples.size() + 1 < std::size_t(points))
                 samples.push_back({step * dt, e >= 0 ? i : -i, v});
             v = v + (i - c.Idc) * dt / c.C;
             const double nextSine = sine * kCosStep + cosine * kSinStep;
@@ -313,6 +317,8 @@ std::vector<DcSample> dcCycle(const DcSecondary& row, int points) {
         sine = 0;
         cosine = 1;
     }
+    // The cycle closes where it began.
+    samples.push_back({1 / c.f, samples.front().i, v});
     return samples;
 }
 
