@@ -2,10 +2,11 @@
 // window's own library (ui/), so that they show and time the very window a
 // user gets; the product eidesign has none of these modes.
 //
-//   eidesign-window-bench [--lang zh|en] --screenshot FILE.png [--set NAME=TEXT | --calculate]...
-//   [FILE.eid]
+//   eidesign-window-bench [--lang zh|en] --screenshot FILE.png
+//                         [--set NAME=TEXT | --calculate | --fix]... [--fix-list] [FILE.eid]
 //                         renders the window offscreen (with the design file) after the
-//                         edits and Calculates, in the order given, and exits
+//                         edits, Calculates and Fixes, in the order given, and exits; with
+//                         --fix-list, with the Fix button's list of remedies open
 //   eidesign-window-bench --bench-calculate [RUNS]
 //                         times Calculate with seven secondaries
 //   eidesign-window-bench --first-paint LAUNCH
@@ -25,10 +26,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <QToolButton>
 
 #include <charconv>
 #include <cstdio>
@@ -38,10 +42,11 @@
 
 namespace {
 
-// One step before a picture: a field edited as the user types it, or Calculate.
+// One step before a picture: a field edited as the user types it, Calculate or Fix.
 struct Step {
-    std::optional<eidesign::Field> field; ///< empty for Calculate
+    std::optional<eidesign::Field> field; ///< empty for Calculate and Fix
     std::string text;
+    bool fix = false;
 };
 
 struct Options {
@@ -49,12 +54,14 @@ struct Options {
     QString language;
     QString design;
     std::vector<Step> steps;
+    bool fixList = false;
     int benchRuns = 0;
     QString firstPaint;
 };
 
 constexpr const char* kUsage = "usage: eidesign [--lang zh|en] "
-                               "[--screenshot FILE.png [--set NAME=TEXT | --calculate]...] "
+                               "[--screenshot FILE.png [--set NAME=TEXT | --calculate | --fix]... "
+                               "[--fix-list]] "
                                "[--bench-calculate [RUNS]] [FILE.eid]\n"
                                "       eidesign --version | --help\n";
 
@@ -122,6 +129,10 @@ std::optional<Options> parse(const QStringList& arguments) {
                 return std::nullopt;
         } else if (arg == QLatin1String("--calculate")) {
             options.steps.push_back({});
+        } else if (arg == QLatin1String("--fix")) {
+            options.steps.push_back({std::nullopt, {}, true});
+        } else if (arg == QLatin1String("--fix-list")) {
+            options.fixList = true;
         } else if (arg == QLatin1String("--set") && i + 1 < arguments.size()) {
             const std::string edit = arguments[++i].toStdString();
             const std::size_t equals = edit.find('=');
@@ -155,9 +166,34 @@ std::optional<Options> parse(const QStringList& arguments) {
     // One mode at a time, and edits only for a picture.
     const int modes = (options.screenshot.isEmpty() ? 0 : 1) + (options.benchRuns > 0 ? 1 : 0) +
                       (options.firstPaint.isEmpty() ? 0 : 1);
-    if (modes != 1 || (!options.steps.empty() && options.screenshot.isEmpty()))
+    if (modes != 1 || ((!options.steps.empty() || options.fixList) && options.screenshot.isEmpty()))
         return std::nullopt;
     return options;
+}
+
+// The window with the Fix button's list open below the button: the list is a popup of
+// its own, drawn over the window's picture where it opened, on a canvas large enough for
+// both.
+QPixmap withFixList(eidesign::ui::DocumentWindow& window, eidesign::ui::DesignWindow& form) {
+    auto* button = form.findChild<QToolButton*>(QStringLiteral("cmdFix"));
+    QMenu& menu = form.fixMenu();
+    menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+    QApplication::processEvents();
+    const QPixmap frame = window.grab();
+    const QPixmap list = menu.grab();
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    const QRect windowPlace(origin, frame.size() / frame.devicePixelRatio());
+    const QRect listPlace(menu.pos(), list.size() / list.devicePixelRatio());
+    const QRect canvas = windowPlace.united(listPlace);
+    QPixmap picture(canvas.size() * frame.devicePixelRatio());
+    picture.setDevicePixelRatio(frame.devicePixelRatio());
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(windowPlace.topLeft() - canvas.topLeft(), frame);
+    painter.drawPixmap(listPlace.topLeft() - canvas.topLeft(), list);
+    painter.end();
+    menu.hide();
+    return picture;
 }
 
 } // namespace
@@ -191,11 +227,14 @@ int main(int argc, char** argv) {
         for (const Step& step : options->steps) {
             if (step.field)
                 form.editField(*step.field, step.text);
+            else if (step.fix)
+                form.fix();
             else
                 form.calculate();
         }
         QApplication::processEvents();
-        if (!window.grab().save(options->screenshot, "PNG")) {
+        const QPixmap picture = options->fixList ? withFixList(window, form) : window.grab();
+        if (!picture.save(options->screenshot, "PNG")) {
             std::fprintf(stderr, "eidesign-window-bench: cannot write %s\n",
                          options->screenshot.toLocal8Bit().constData());
             return 1;

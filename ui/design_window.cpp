@@ -86,7 +86,7 @@ QString translated(const char* sourceText) {
 // gives the core sits at the end of the core row, after the flux density's "T" and
 // inside the frame (7320); the Fix button under the right end of the verdict box,
 // outside the frame, as wide as "修正(I)" and its menu arrow need.
-constexpr TwipsRect kCoreTickPlace{6165, 2520, 1125, 270};
+constexpr TwipsRect kCoreTickPlace{6150, 2520, 1140, 270};
 constexpr TwipsRect kFixButtonPlace{7395, 1665, 930, 375};
 
 // The arrow of a drop-down box, as the style draws it on the cbo boxes, small enough to
@@ -294,6 +294,9 @@ void DesignWindow::createCoreTick() {
     //: Latin letters).
     m_coreTick = new QCheckBox(tr("铁心已知"), this);
     place(*m_coreTick, controlName(Field::chkCore), kCoreTickPlace);
+    // The buttons' proportional face: "Given core" in the window's half-width Latin
+    // letters would not fit before the frame.
+    m_coreTick->setFont(fontFor(FontRole::Arial9));
     //: Tooltip of the Given core check box.
     m_coreTick->setToolTip(
         tr("勾选后在左边填入铁心尺寸和叠厚，计算就用这个铁心，不再按输出功率选择"));
@@ -302,8 +305,8 @@ void DesignWindow::createCoreTick() {
     connect(m_coreTick, &QCheckBox::clicked, this, [this] { inputEdited(Field::chkCore); });
 
     // While the core is given, TxtEI offers the sizes the tables make, as a drop-down box
-    // offers its list: typed text stays as typed, and the list opens from the arrow, or
-    // with Alt+Down or F4. The list is the box's only on demand: typing opens nothing.
+    // offers its list: typed text stays as typed, and the list opens from the arrow the box
+    // shows while it has the focus, or with Alt+Down or F4. Typing opens nothing.
     QStringList sizes;
     for (double EI : kGivenCoreSizes)
         sizes << toQString(formatNumber(EI));
@@ -336,6 +339,8 @@ void DesignWindow::createCoreTick() {
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
     QLineEdit& size = m_fields.edit(Field::TxtEI);
+    if (watched == &size && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showSizeArrow();
     if (watched == &size && event->type() == QEvent::KeyPress && !size.isReadOnly()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) ||
@@ -356,7 +361,14 @@ void DesignWindow::coreTickChanged() {
         edit.setFocusPolicy(given ? Qt::StrongFocus : Qt::ClickFocus);
         m_marks.setInput(field, given);
     }
-    m_fields.edit(Field::TxtEI).actions().constFirst()->setVisible(given);
+    showSizeArrow();
+}
+
+void DesignWindow::showSizeArrow() {
+    // Only while the box is being typed in: the arrow takes the room of two digits, and
+    // "133.2" must read whole in a box 49 px wide.
+    QLineEdit& size = m_fields.edit(Field::TxtEI);
+    size.actions().constFirst()->setVisible(!size.isReadOnly() && size.hasFocus());
 }
 
 void DesignWindow::createFixButton() {

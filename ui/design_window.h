@@ -117,6 +117,7 @@ private:
     void createFixButton();
     void setTabOrder();
     void coreTickChanged();
+    void showSizeArrow();
     void watchInput(Field field, QLineEdit& edit);
     void inputEdited(Field field);
     void markCarriedValues();

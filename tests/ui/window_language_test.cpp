@@ -9,7 +9,9 @@
 #include "ui/design_window.h"
 #include "ui/window_language.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLinkButton>
 #include <QDialogButtonBox>
@@ -17,10 +19,12 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -145,6 +149,9 @@ void WindowLanguageTest::captions_data() {
     QTest::newRow("en Calculate, its key underlined")
         << u"en"_s << u"cmdcaculate"_s << u"&Calculate"_s;
     QTest::newRow("en Exit") << u"en"_s << u"cmdexit"_s << u"E&xit"_s;
+    QTest::newRow("zh given core") << u"zh"_s << u"chkCore"_s << u"铁心已知"_s;
+    QTest::newRow("en given core") << u"en"_s << u"chkCore"_s << u"Given core"_s;
+    QTest::newRow("en Fix, its key clear of the menus'") << u"en"_s << u"cmdFix"_s << u"F&ix"_s;
 }
 
 void WindowLanguageTest::captions() {
@@ -153,7 +160,7 @@ void WindowLanguageTest::captions() {
     QFETCH(QString, text);
     open(code);
     QWidget* widget = this->control(control);
-    if (auto* button = qobject_cast<QPushButton*>(widget))
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
         QCOMPARE(button->text(), text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         QCOMPARE(label->text(), text);
@@ -186,10 +193,14 @@ void WindowLanguageTest::translatedWindowShowsNoChinese() {
     for (QLabel* label : m_window->findChildren<QLabel*>())
         QVERIFY2(!label->text().isEmpty() && !hasChinese(label->text()),
                  qPrintable(label->objectName() + u": "_s + label->text()));
-    for (QPushButton* button : m_window->findChildren<QPushButton*>())
-        QVERIFY2(!hasChinese(button->text()),
+    for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+        QVERIFY2(!hasChinese(button->text() + button->toolTip()),
                  qPrintable(button->objectName() + u": "_s + button->text()));
     QVERIFY(!hasChinese(DesignWindow::notReachedToolTip()));
+    // The Fix list of a design before any Calculate: its note and the capacity entry.
+    Q_EMIT m_window->fixMenu().aboutToShow();
+    for (const QAction* entry : m_window->fixMenu().actions())
+        QVERIFY2(!hasChinese(entry->text()), qPrintable(entry->text()));
 }
 
 // The layout is fixed: a translated one-line caption must end before its box
@@ -229,11 +240,19 @@ void WindowLanguageTest::translatedCaptionsFitTheirBoxes() {
             overflowing << caption->objectName() + u": "_s + caption->text() +
                                u" %1 px, room %2"_s.arg(textWidth).arg(visibleRight - box.left());
     }
-    for (QPushButton* button : m_window->findChildren<QPushButton*>()) {
-        // The 2 px bevel on either side of the classic button.
+    for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>()) {
+        // The 2 px bevel on either side of the classic button; a check box's box and the
+        // Fix button's menu arrow take their own room beside the text.
+        int room = button->width() - 4;
+        QStyle* style = button->style();
+        if (qobject_cast<QCheckBox*>(button))
+            room = button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth) -
+                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        else if (qobject_cast<QToolButton*>(button))
+            room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator);
         // The & only underlines the access key.
         const QString shown = QString(button->text()).remove(u'&');
-        if (button->fontMetrics().horizontalAdvance(shown) > button->width() - 4)
+        if (button->fontMetrics().horizontalAdvance(shown) > room)
             overflowing << button->objectName() + u": "_s + button->text();
     }
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; "_s)));
