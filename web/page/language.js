@@ -16,17 +16,13 @@ export function translate(code, context, source) {
     return text === undefined || text === "" ? source : text;
 }
 
-// The page's own words, for the controls the window does not have: the given
-// core's tick box, Fix, Undo and Capacity, with their tooltips. Chinese is the
-// source, as in the window's translations.
+// The page's own words, for what the window says otherwise or not at all: the
+// tooltip of Fix (the window's speaks of its list's arrow) and Capacity, which
+// the window keeps in its Fix list. Chinese is the source, as in the window's
+// translations.
 const kPageWords = {
     en: {
-        "铁心已知": "Given core",
-        "不按输出功率选铁心：用这一行选定的尺寸和填入的叠厚（mm）":
-            "Take the size chosen on this row and the stack typed (mm) instead of choosing the core by the output power",
-        "修正": "Fix",
         "应用能通过全部检查的最佳修正方案": "Apply the best remedy that passes every check",
-        "撤销修正": "Undo fix",
         "容量": "Capacity",
         "这个铁心在各项检查下能带多大负载": "How much load this core carries within every check",
     },

@@ -405,13 +405,15 @@ async function startPage() {
         byId("unsavedDiscard").textContent = withoutAccessKey(tr(kDocumentContext, "打开(&O)…"));
         for (const button of byId("languages").querySelectorAll("button"))
             button.setAttribute("aria-pressed", String(button.dataset.lang === code));
-        given.caption.textContent = pageWord(code, "铁心已知");
-        given.label.title = pageWord(code, "不按输出功率选铁心：用这一行选定的尺寸和填入的叠厚（mm）");
-        given.fix.textContent = pageWord(code, "修正");
+        given.caption.textContent = tr(kWindowContext, "铁心已知");
+        given.label.title =
+            tr(kWindowContext, "勾选后在左边填入铁心尺寸和叠厚，计算就用这个铁心，不再按输出功率选择");
+        setCaption(given.fix, tr(kWindowContext, "修正(&I)"));
         given.fix.title = pageWord(code, "应用能通过全部检查的最佳修正方案");
         given.capacity.textContent = pageWord(code, "容量");
         given.capacity.title = pageWord(code, "这个铁心在各项检查下能带多大负载");
-        byId("cmdUndo").textContent = pageWord(code, "撤销修正");
+        setCaption(byId("cmdUndo"),
+            fillIn(tr(kDocumentContext, "撤销%1(&U)"), tr(kWindowContext, "修正")));
         marks.setLanguage(code);
         // The panel's sentences are the core's: it says them again in the new language.
         if (!panel.hidden)
