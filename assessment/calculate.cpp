@@ -28,7 +28,9 @@ Calculation calculate(FormFields& fields) {
     // Made in place, one object returned: the working values are a kilobyte, and every
     // Calculate comes here.
     Calculation calculation{stop ? RunOutcome{std::move(stop), {}} : runCalculation(fields),
-                            std::nullopt, {}, std::move(dc)};
+                            std::nullopt,
+                            {},
+                            std::move(dc)};
     if (calculation.completed()) {
         calculation.assessment = assessDesign(calculation.outcome.values);
         writeSlotFills(*calculation.assessment, fields);

@@ -26,8 +26,8 @@ enum class CapacityLimit { K1, K2, B, U21, Rise };
 
 /// A completed design's capacity.
 struct Capacity {
-    double factor = 0;             ///< k, in hundredths; 0 when even 0.01 x the loads fails
-    double P2 = 0;                 ///< output power at k, W
+    double factor = 0; ///< k, in hundredths; 0 when even 0.01 x the loads fails
+    double P2 = 0;     ///< output power at k, W
     CapacityLimit limitedBy = CapacityLimit::Rise; ///< what fails one hundredth above k
 };
 

@@ -11,7 +11,8 @@ namespace eidesign {
 namespace {
 
 // A number with its unit after it, or none; nothing unless it is above 0.
-std::optional<double> quantity(std::string_view text, std::initializer_list<std::string_view> units) {
+std::optional<double> quantity(std::string_view text,
+                               std::initializer_list<std::string_view> units) {
     for (std::string_view unit : units) {
         if (text.size() > unit.size() && text.substr(text.size() - unit.size()) == unit) {
             text.remove_suffix(unit.size());
@@ -43,10 +44,8 @@ RectifierCircuit circuitOf(const DesignValues& values,
     const double N1 = values.windings[kPrimary].N;
     const double Nk = values.windings[k].Ncorrected;
     // Warm as the estimates find the copper; outside their basis, at the 50 K of the basis.
-    const double temperature =
-        estimates ? estimates->copperTemperature : kAmbient + kRiseLimit;
-    const double warm =
-        1 + kCopperTemperatureCoefficient * (temperature - kResistanceTemperature);
+    const double temperature = estimates ? estimates->copperTemperature : kAmbient + kRiseLimit;
+    const double warm = 1 + kCopperTemperatureCoefficient * (temperature - kResistanceTemperature);
     const double ratio = Nk / N1;
     RectifierCircuit circuit;
     circuit.kind = row.requirement.kind;
@@ -97,8 +96,8 @@ std::optional<DcRequirement> parseDcRequirement(std::string_view text) {
 
 std::string dcRequirementText(const DcRequirement& requirement) {
     return std::string(requirement.kind == RectifierKind::Bridge ? "bridge:" : "ct:") +
-           formatNumber(requirement.Vdc) + "V:" + formatNumber(requirement.Idc) + "A:" +
-           formatNumber(requirement.C * 1e6) + "uF";
+           formatNumber(requirement.Vdc) + "V:" + formatNumber(requirement.Idc) +
+           "A:" + formatNumber(requirement.C * 1e6) + "uF";
 }
 
 bool hasDcRequirement(const FormFields& fields) {
@@ -244,7 +243,9 @@ std::vector<std::string> describeDcSide(const DcSecondary& row, Language languag
     const bool zh = language == Language::Chinese;
     const std::string name(kWindingNames[static_cast<std::size_t>(row.winding)]);
     const DcRequirement& r = row.requirement;
-    const auto f = [](double value, int decimals) { return formatFigure(value, decimals); };
+    const auto f = [](double value, int decimals) {
+        return formatFigure(value, decimals);
+    };
     std::vector<std::string> lines;
     const std::string kind =
         r.kind == RectifierKind::Bridge
@@ -255,15 +256,15 @@ std::vector<std::string> describeDcSide(const DcSecondary& row, Language languag
                              formatNumber(r.Idc) + " A，" + formatNumber(r.C * 1e6) + " µF；" +
                              std::to_string(row.runs) + " 次完整计算"
                        : name + " " + kind + ", capacitor input: " + formatNumber(r.Vdc) +
-                             " V at " + formatNumber(r.Idc) + " A on " +
-                             formatNumber(r.C * 1e6) + " µF; " + std::to_string(row.runs) +
+                             " V at " + formatNumber(r.Idc) + " A on " + formatNumber(r.C * 1e6) +
+                             " µF; " + std::to_string(row.runs) +
                              (row.runs == 1 ? " full run" : " full runs"));
     lines.push_back(zh ? "  模型：空载电动势 E " + f(row.circuit.E, 2) + " V，源电阻 Rs " +
                              f(row.circuit.Rs, 3) + " Ω（热态），每个二极管 " +
                              formatNumber(row.circuit.Vf) + " V"
                        : "  Model: open-circuit EMF E " + f(row.circuit.E, 2) +
-                             " V, source resistance Rs " + f(row.circuit.Rs, 3) +
-                             " Ω warm, " + formatNumber(row.circuit.Vf) + " V a diode");
+                             " V, source resistance Rs " + f(row.circuit.Rs, 3) + " Ω warm, " +
+                             formatNumber(row.circuit.Vf) + " V a diode");
     if (row.problem) {
         lines.push_back("  " + rectifierProblemReason(*row.problem, language));
         return lines;
@@ -275,12 +276,11 @@ std::vector<std::string> describeDcSide(const DcSecondary& row, Language languag
                              " V at no load), ripple " + f(op.ripple, 2) + " V peak to peak");
     lines.push_back(zh ? "  绕组 " + f(op.Irms, 3) + " A 有效值，" + f(op.VA, 1) +
                              " VA；二极管峰值 " + f(op.Ipeak, 2) + " A，平均 " +
-                             f(op.IdiodeAvg, 3) + " A，反向 " + f(op.PIV, 1) +
-                             " V；电容纹波电流 " + f(op.Icap, 2) + " A"
-                       : "  Winding " + f(op.Irms, 3) + " A rms, " + f(op.VA, 1) +
-                             " VA; diodes " + f(op.Ipeak, 2) + " A peak, " +
-                             f(op.IdiodeAvg, 3) + " A average, " + f(op.PIV, 1) +
-                             " V reverse; capacitor " + f(op.Icap, 2) + " A ripple");
+                             f(op.IdiodeAvg, 3) + " A，反向 " + f(op.PIV, 1) + " V；电容纹波电流 " +
+                             f(op.Icap, 2) + " A"
+                       : "  Winding " + f(op.Irms, 3) + " A rms, " + f(op.VA, 1) + " VA; diodes " +
+                             f(op.Ipeak, 2) + " A peak, " + f(op.IdiodeAvg, 3) + " A average, " +
+                             f(op.PIV, 1) + " V reverse; capacitor " + f(op.Icap, 2) + " A ripple");
     return lines;
 }
 

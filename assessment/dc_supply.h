@@ -51,14 +51,14 @@ std::string dcRequirementText(const DcRequirement& requirement);
 
 /// One DC-fed secondary of a completed design, worked out from the design as wound.
 struct DcSecondary {
-    int winding = 0;         ///< 2 (S1) to 8 (S7); a centre tap also takes winding + 1
+    int winding = 0; ///< 2 (S1) to 8 (S7); a centre tap also takes winding + 1
     DcRequirement requirement;
     RectifierCircuit circuit; ///< the model's inputs: E from the turns, Rs warm
     RectifierOperation operation;
-    int runs = 0;             ///< full runs the sizing made
+    int runs = 0;                            ///< full runs the sizing made
     std::optional<RectifierProblem> problem; ///< why the design as wound has no operation
-    double deviation = 0;     ///< got against asked, as a fraction
-    CheckResult result = CheckResult::Pass; ///< "DC at full load"
+    double deviation = 0;                    ///< got against asked, as a fraction
+    CheckResult result = CheckResult::Pass;  ///< "DC at full load"
 };
 
 /// The DC-fed secondaries of the fields, S1 first; a stop for a requirement that is

@@ -11,7 +11,8 @@ namespace {
 class AnsweredFields final : public FormFields {
 public:
     AnsweredFields(FormFields& inner, std::optional<std::string> answer)
-        : m_inner(inner), m_answer(std::move(answer)) {}
+        : m_inner(inner)
+        , m_answer(std::move(answer)) {}
     std::string text(Field field) const override { return m_inner.text(field); }
     void setText(Field field, std::string_view text) override { m_inner.setText(field, text); }
     std::optional<std::string> askUser(std::string_view) override { return m_answer; }
@@ -31,8 +32,7 @@ std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& 
     return proveRemedies(shown, calculation.outcome.values, *calculation.assessment);
 }
 
-FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language,
-                     Showing showing) {
+FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language, Showing showing) {
     FixResult fix;
     fix.before = readFieldTexts(fields);
     fix.result = calculateCommand(carried, fields, language, showing);
@@ -64,15 +64,17 @@ std::string describe(const FixResult& fix, Language language) {
     const bool zh = language == Language::Chinese;
     switch (fix.outcome) {
     case FixOutcome::Applied:
-        return (zh ? "已修正：" : "Fixed: ") + remedySummary(*fix.applied, fix.fixedFrom, language) +
-               (zh ? "。" : ".");
+        return (zh ? "已修正：" : "Fixed: ") +
+               remedySummary(*fix.applied, fix.fixedFrom, language) + (zh ? "。" : ".");
     case FixOutcome::AlreadyPasses:
-        return zh ? "设计已通过全部检查，无需修正。" : "The design passes every check; nothing to fix.";
+        return zh ? "设计已通过全部检查，无需修正。"
+                  : "The design passes every check; nothing to fix.";
     case FixOutcome::NothingPasses:
         return zh ? "没有能通过全部检查的修正方案，未作任何改动。"
                   : "No remedy passes every check; nothing was changed.";
     case FixOutcome::NotCompleted:
-        return zh ? "计算未完成，无法修正。" : "The run did not complete, so there is nothing to fix.";
+        return zh ? "计算未完成，无法修正。"
+                  : "The run did not complete, so there is nothing to fix.";
     }
     return {};
 }

@@ -25,11 +25,11 @@ enum class FixOutcome {
 /// Everything one Fix gives a front end to show.
 struct FixResult {
     FixOutcome outcome = FixOutcome::NotCompleted;
-    FieldTexts before;            ///< every field as the Fix found it, for Undo
-    std::vector<Remedy> remedies; ///< the proven remedies of the design before the fix
+    FieldTexts before;             ///< every field as the Fix found it, for Undo
+    std::vector<Remedy> remedies;  ///< the proven remedies of the design before the fix
     std::optional<Remedy> applied; ///< the remedy applied, with Applied
-    FieldTexts fixedFrom;         ///< the texts the remedies were proven on (for their summary)
-    CalculateResult result;       ///< the last Calculate: after the fix, or the one before it
+    FieldTexts fixedFrom;          ///< the texts the remedies were proven on (for their summary)
+    CalculateResult result;        ///< the last Calculate: after the fix, or the one before it
 };
 
 /// One Fix on the fields, with the memory of the runs before in `carried`.

@@ -1,5 +1,6 @@
 #include "assessment/remedies.h"
 
+#include "assessment/verdict.h"
 #include "assessment/winding_fill.h"
 #include "design/core_and_turns.h"
 #include "fields/windings.h"
@@ -7,7 +8,6 @@
 #include "tables/selection_tables.h"
 #include "tables/standard_wire.h"
 #include "tables/wire_lookup.h"
-#include "assessment/verdict.h"
 #include "text/number_text.h"
 
 #include <algorithm>
@@ -142,9 +142,10 @@ void wireSteps(const DesignValues& values, const Assessment& assessment, CheckKi
     for (const StandardWireRow& row : StandardWireTable) {
         if (n * (row.size * row.size) >= copper) {
             if (row.size < w.d)
-                steps.push_back({{{kDiameterFields[i], text(row.size)}, {kStrandFields[i], text(n)}},
-                                 usedWire(k),
-                                 slot});
+                steps.push_back(
+                    {{{kDiameterFields[i], text(row.size)}, {kStrandFields[i], text(n)}},
+                     usedWire(k),
+                     slot});
             break;
         }
     }
@@ -298,26 +299,25 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
                         const Estimates& e = **trial.estimates;
                         remedies.push_back({node.changes, node.steps, node.addresses,
                                             trial.passes(), trial.assessment->checks, *rise,
-                                            trial.outcome.values.Wcore,
-                                            e.coreLoss + e.copperLoss});
+                                            trial.outcome.values.Wcore, e.coreLoss + e.copperLoss});
                     }
                 }
                 next.push_back({std::move(node), std::move(trial)});
             }
         }
-        const bool anyPasses = std::any_of(remedies.begin(), remedies.end(),
-                                           [](const Remedy& r) { return r.passes; });
+        const bool anyPasses =
+            std::any_of(remedies.begin(), remedies.end(), [](const Remedy& r) { return r.passes; });
         if (anyPasses || depth == kMostSteps)
             break;
         // Combinations: each trial that completed takes one more change of another kind.
         toExpand.clear();
         for (Expandable& done : next) {
-            std::vector<Step> steps =
-                stepsFrom(done.trial.outcome.values, *done.trial.assessment,
-                          done.trial.shown, done.node.used);
+            std::vector<Step> steps = stepsFrom(done.trial.outcome.values, *done.trial.assessment,
+                                                done.trial.shown, done.node.used);
             // The last change is a wire only: a third core or turns change would undo the first.
             if (depth + 1 == kMostSteps)
-                std::erase_if(steps, [](const Step& s) { return s.used & (kUsedCore | kUsedTurns); });
+                std::erase_if(steps,
+                              [](const Step& s) { return s.used & (kUsedCore | kUsedTurns); });
             if (!steps.empty())
                 toExpand.push_back({std::move(done.node), std::move(steps)});
         }

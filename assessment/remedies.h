@@ -39,11 +39,11 @@ struct Remedy {
     std::vector<FieldChange> changes; ///< the fields it sets and their texts, in field order
     int steps = 0;                    ///< how many changes it combines
     CheckKind addresses = CheckKind::PrimaryFill; ///< the check it was proven to improve
-    bool passes = false;              ///< every check passes after it
-    std::vector<Check> checks;        ///< the checks after it, as the assessment gives them
-    double rise = 0;                  ///< estimated warm rise after it, K
-    double weight = 0;                ///< core weight after it, kg
-    double loss = 0;                  ///< full-load loss after it (core + copper, warm), W
+    bool passes = false;                          ///< every check passes after it
+    std::vector<Check> checks; ///< the checks after it, as the assessment gives them
+    double rise = 0;           ///< estimated warm rise after it, K
+    double weight = 0;         ///< core weight after it, kg
+    double loss = 0;           ///< full-load loss after it (core + copper, warm), W
 };
 
 /// The remedies of a completed design whose run left the field texts `shown`, with its

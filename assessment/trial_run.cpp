@@ -37,8 +37,8 @@ TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& chang
     InMemoryFields fields(std::move(start));
     fields.setAskHandler([&answer](std::string_view) { return answer; });
     Calculation calculation = calculate(fields);
-    TrialRun trial{std::move(calculation.outcome), std::move(calculation.assessment),
-                   std::nullopt, {}};
+    TrialRun trial{
+        std::move(calculation.outcome), std::move(calculation.assessment), std::nullopt, {}};
     if (trial.assessment)
         trial.estimates = estimateDesign(trial.outcome.values);
     trial.shown = fields.texts();

@@ -28,9 +28,9 @@ struct FieldChange {
 /// What a trial came to.
 struct TrialRun {
     RunOutcome outcome;
-    std::optional<Assessment> assessment;                ///< set exactly when the run completed
+    std::optional<Assessment> assessment; ///< set exactly when the run completed
     std::optional<Expected<Estimates, OutsideBasis>> estimates; ///< with the assessment
-    FieldTexts shown;                                    ///< every field as the run left it
+    FieldTexts shown;                                           ///< every field as the run left it
 
     /// Whether the run completed and every check passes.
     bool passes() const;

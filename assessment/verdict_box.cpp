@@ -50,8 +50,8 @@ std::string verdictBoxLine(const Calculation& calculation, Language language) {
     if (const DcSecondary* row = worstDcRow(calculation)) {
         const bool zh = language == Language::Chinese;
         const std::string name(kWindingNames[static_cast<std::size_t>(row->winding)]);
-        const std::string got = row->problem ? std::string("—")
-                                             : formatFigure(row->operation.Vdc, 2) + " V";
+        const std::string got =
+            row->problem ? std::string("—") : formatFigure(row->operation.Vdc, 2) + " V";
         return zh ? name + " 满载直流 " + got + "，要求 " + formatFigure(row->requirement.Vdc, 2) +
                         " V"
                   : name + " DC " + got + " for " + formatFigure(row->requirement.Vdc, 2) + " V";

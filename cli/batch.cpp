@@ -123,14 +123,18 @@ void BatchSession::perform() {
             CalculateResult result =
                 calculateCommand(m_carried, m_fields, m_language, Showing::FieldsOnly);
             m_runs.push_back({std::move(result.calculation.outcome.stop),
-                              std::move(result.calculation.carriedOver), std::nullopt, {}});
+                              std::move(result.calculation.carriedOver),
+                              std::nullopt,
+                              {}});
             break;
         }
         case ActionKind::Fix: {
             // One entry for the Calculate the fix ends with, naming what it did.
             FixResult fix = fixCommand(m_carried, m_fields, m_language, Showing::FieldsOnly);
             Run run{std::move(fix.result.calculation.outcome.stop),
-                    std::move(fix.result.calculation.carriedOver), fix.outcome, {}};
+                    std::move(fix.result.calculation.carriedOver),
+                    fix.outcome,
+                    {}};
             if (fix.applied)
                 run.fixChanges = std::move(fix.applied->changes);
             m_runs.push_back(std::move(run));

@@ -31,7 +31,6 @@ std::string_view fixOutcomeName(FixOutcome outcome) {
     return {};
 }
 
-
 void writeFixOutcome(JsonWriter& writer, FixOutcome outcome,
                      const std::vector<FieldChange>& changes) {
     writer.key("fix");
@@ -230,7 +229,6 @@ void writeCapacity(JsonWriter& writer, const Capacity& capacity) {
     writer.string(capacityLimitName(capacity.limitedBy));
     writer.endObject();
 }
-
 
 void writeFix(JsonWriter& writer, const FixResult& fix) {
     static const std::vector<FieldChange> kNone;

@@ -311,11 +311,12 @@ int main(int argc, char** argv) {
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.set_version_flag("--version", std::string("eidesign-cli ") + EIDESIGN_VERSION,
                          "Show the version and exit");
-    app.footer("Values go into the window's fields as typed; the run reports any that is not a "
-               "number.\nExit status: 0 designed, 1 a design file could not be read or a file "
-               "could not be\nwritten, 2 the run stopped (reason on stderr), 3 --fix found no remedy "
-               "that passes\nevery check, 64 bad options; with --batch, 0 when every line was "
-               "good and 1\notherwise.");
+    app.footer(
+        "Values go into the window's fields as typed; the run reports any that is not a "
+        "number.\nExit status: 0 designed, 1 a design file could not be read or a file "
+        "could not be\nwritten, 2 the run stopped (reason on stderr), 3 --fix found no remedy "
+        "that passes\nevery check, 64 bad options; with --batch, 0 when every line was "
+        "good and 1\notherwise.");
 
     DesignOptions options;
     std::optional<std::string> answer;

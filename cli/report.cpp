@@ -127,7 +127,6 @@ void appendOutsideBasis(std::string& out, const Words& words, OutsideBasis reaso
     out += '\n';
 }
 
-
 // What the core carries, and the remedies proven for a design that does not pass.
 void appendCapacityAndRemedies(std::string& out, const Words& words, const FieldTexts& shown,
                                const DesignValues& values, const Assessment& assessment,

@@ -31,8 +31,8 @@ Expected<bool, RunStop> readGivenCore(const FormFields& fields) {
 Expected<CoreChoice, RunStop> takeGivenCore(double P2, const FormFields& fields) {
     const std::string sizeText = fields.text(Field::TxtEI);
     const std::optional<double> EI = parseNumber(sizeText);
-    if (!EI || std::find(kGivenCoreSizes.begin(), kGivenCoreSizes.end(), *EI) ==
-                   kGivenCoreSizes.end())
+    if (!EI ||
+        std::find(kGivenCoreSizes.begin(), kGivenCoreSizes.end(), *EI) == kGivenCoreSizes.end())
         return RunStop{StopReason::NotAGivenCoreSize, Field::TxtEI, 0, sizeText};
     const std::string stackText = fields.text(Field::txtH);
     const std::optional<double> H = parseNumber(stackText);

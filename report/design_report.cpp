@@ -41,7 +41,6 @@ std::string designReportHtml(const DesignReport& report, Language language, Repo
     page.endColumns();
     estimatesSection(page, report);
     dcSection(page, report);
-    capacitySection(page, report);
     page.close();
     return page.take();
 }

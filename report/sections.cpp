@@ -282,6 +282,7 @@ void crossSectionFigure(Page& page, const DesignReport& report) {
                   base64(drawing.svg) + "\"></p>\n");
     }
     page.note(w.crossSectionNote);
+    capacitySection(page, report);
 }
 
 // The slot fills by layer build and every check, with the verdict first.
@@ -454,31 +455,13 @@ void estimatesSection(Page& page, const DesignReport& report) {
 void capacitySection(Page& page, const DesignReport& report) {
     if (!report.assessment)
         return;
-    const Words& w = page.words();
-    const Language language = page.language();
-    page.heading(w.capacity);
+    // One line under the drawing, in the room its column leaves beside the checks, so that
+    // a typical sheet stays on one page. The remedies are listed where they can be applied:
+    // the window's and the page's Fix list, the readable design and --json.
     page.text("<p>");
-    page.escapedText(capacitySentence(designCapacity(report.shown, report.values), language));
+    page.escapedText(
+        capacitySentence(designCapacity(report.shown, report.values), page.language()));
     page.text("</p>\n");
-    if (!worstCheck(*report.assessment))
-        return;
-    const std::vector<Remedy> remedies =
-        proveRemedies(report.shown, report.values, *report.assessment);
-    page.text("<p>");
-    page.escapedText(w.remedies);
-    page.text(language == Language::Chinese ? "：" : ": ");
-    if (remedies.empty()) {
-        page.escapedText(w.noRemedy);
-        page.text("</p>\n");
-        return;
-    }
-    page.text("</p>\n<ol>\n");
-    for (const Remedy& remedy : remedies) {
-        page.text(remedy.passes ? "<li>" : "<li class=\"tight\">");
-        page.escapedText(remedyLine(remedy, report.shown, language));
-        page.text("</li>\n");
-    }
-    page.text("</ol>\n");
 }
 
 namespace {
@@ -499,7 +482,9 @@ std::string dcCycleSvg(const DcSecondary& row) {
         iTop = std::max(iTop, std::fabs(s.i));
     }
     const double period = 1 / row.circuit.f;
-    const auto x = [&](double t) { return kMargin + (kWidth - 2 * kMargin) * (t / period); };
+    const auto x = [&](double t) {
+        return kMargin + (kWidth - 2 * kMargin) * (t / period);
+    };
     const double half = kHeight / 2;
     std::string voltage;
     std::string current;
@@ -511,8 +496,8 @@ std::string dcCycleSvg(const DcSecondary& row) {
     }
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + fixed(kWidth, 0) +
            "\" height=\"" + fixed(kHeight, 0) + "\" viewBox=\"0 0 " + fixed(kWidth, 0) + " " +
-           fixed(kHeight, 0) + "\">\n<rect x=\"0.5\" y=\"0.5\" width=\"" +
-           fixed(kWidth - 1, 0) + "\" height=\"" + fixed(kHeight - 1, 0) +
+           fixed(kHeight, 0) + "\">\n<rect x=\"0.5\" y=\"0.5\" width=\"" + fixed(kWidth - 1, 0) +
+           "\" height=\"" + fixed(kHeight - 1, 0) +
            "\" fill=\"none\" stroke=\"#999\"/>\n<line x1=\"" + fixed(kMargin, 0) + "\" y1=\"" +
            fixed(half, 0) + "\" x2=\"" + fixed(kWidth - kMargin, 0) + "\" y2=\"" + fixed(half, 0) +
            "\" stroke=\"#ccc\"/>\n<polyline fill=\"none\" stroke=\"#1f5fbf\" points=\"" + current +

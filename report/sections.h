@@ -38,7 +38,7 @@ void estimatesSection(Page& page, const DesignReport& report);
 /// The DC side of every DC-fed secondary, with a plot of one mains cycle.
 void dcSection(Page& page, const DesignReport& report);
 
-/// What the core carries, and the remedies proven by full runs for a design that does not pass.
+/// What the core carries, in one line under the winding window's drawing.
 void capacitySection(Page& page, const DesignReport& report);
 
 } // namespace eidesign

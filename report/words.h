@@ -17,7 +17,7 @@ namespace eidesign {
 struct ReadableWords {
     std::string_view outputPower;
     std::string_view core;
-    std::string_view times; ///< between the core size and the stack height
+    std::string_view times;     ///< between the core size and the stack height
     std::string_view givenCore; ///< after a given core's size, in brackets
     std::string_view fluxDensity;
     std::string_view regulation;
@@ -52,7 +52,7 @@ struct Words {
     std::string_view capacity; ///< the heading of what the core carries and the remedies
     std::string_view remedies; ///< before the list of proven remedies
     std::string_view noRemedy; ///< when no remedy improves the design in a full run
-    std::string_view lang; ///< the page's language code
+    std::string_view lang;     ///< the page's language code
     // The heading; each of designName, designFile and calculatedOn ends with its colon.
     std::string_view title;
     std::string_view designName;

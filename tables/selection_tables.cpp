@@ -91,9 +91,9 @@ TableStacks tableStacks(double EI) {
             return;
         stacks.H[stacks.count++] = H;
     };
-    for (RegulationClass table : {RegulationClass::Percent10, RegulationClass::Percent15,
-                                  RegulationClass::Percent20, RegulationClass::Percent25,
-                                  RegulationClass::Percent30}) {
+    for (RegulationClass table :
+         {RegulationClass::Percent10, RegulationClass::Percent15, RegulationClass::Percent20,
+          RegulationClass::Percent25, RegulationClass::Percent30}) {
         for (const SelectionRow& row : selectionTable(table)) {
             if (row.EI == EI)
                 add(row.H);

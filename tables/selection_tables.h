@@ -184,7 +184,7 @@ std::optional<SelectionMatch> findSelectionRow(double E5, double P2);
 /// The lamination sizes the selection tables make, in rising order: the sizes a given core
 /// may have. The core tables also hold EI 54 and EI 60, which no row chooses and no stack
 /// height of the tables fits.
-inline constexpr std::array<double, 12> kGivenCoreSizes{28,   35, 41,  48,  57,  66,
+inline constexpr std::array<double, 12> kGivenCoreSizes{28,   35,   41, 48,  57,  66,
                                                         76.2, 85.8, 96, 105, 114, 133.2};
 
 /// The most stack heights any one size has in the tables.

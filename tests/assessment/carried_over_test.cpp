@@ -82,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Field::txtW1, "600"}},
                  {Field::txtd10, Field::txtd20, Field::txtNaa}},
         // So is a core given after the run, even the one it selected.
-        EditCase{"CoreGiven",
-                 {{Field::chkCore, "1"}},
-                 kFirstDesignsWires},
+        EditCase{"CoreGiven", {{Field::chkCore, "1"}}, kFirstDesignsWires},
         // A size typed into the box of a selected core is not read, and changes nothing.
         EditCase{"SizeTypedWithoutGivenCore", {{Field::TxtEI, "96"}}, {}}),
     [](const ::testing::TestParamInfo<EditCase>& row) { return std::string(row.param.name); });

@@ -67,9 +67,9 @@ TEST(DcSecondary, SizesTheRowForItsDcVoltageAndShowsTheModelsInputs) {
     const Expected<Estimates, OutsideBasis> e = estimateDesign(v);
     ASSERT_TRUE(e);
     const double warm = 1 + kCopperTemperatureCoefficient * (e->copperTemperature - 20);
-    EXPECT_DOUBLE_EQ(row.circuit.Rs, woundResistance(v, kFirstSecondary) * warm +
-                                         woundResistance(v, kPrimary) * warm *
-                                             ((N2 / N1) * (N2 / N1)));
+    EXPECT_DOUBLE_EQ(row.circuit.Rs,
+                     woundResistance(v, kFirstSecondary) * warm +
+                         woundResistance(v, kPrimary) * warm * ((N2 / N1) * (N2 / N1)));
     const Expected<RectifierOperation, RectifierProblem> again = solveRectifier(row.circuit);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Vdc, row.operation.Vdc);
@@ -96,10 +96,12 @@ TEST(DcSecondary, StopsWithAReasonWhereARequirementCannotBe) {
     const DcStop cases[] = {
         {"malformed", {{Field::dcS2, "bridge:12V"}}, StopReason::NotADcRequirement},
         {"half wave", {{Field::dcS1, "half:12V:1A:1000uF"}}, StopReason::NotADcRequirement},
-        {"other half", {{Field::dcS1, "ct:12V:1A:2200uF"}, {Field::dcS2, "bridge:5V:1A:1000uF"}},
+        {"other half",
+         {{Field::dcS1, "ct:12V:1A:2200uF"}, {Field::dcS2, "bridge:5V:1A:1000uF"}},
          StopReason::DcRowTaken},
         {"ct on S7", {{Field::dcS7, "ct:12V:1A:2200uF"}}, StopReason::CentreTapWithoutHalf},
-        {"too little capacitance", {{Field::dcS1, "bridge:5V:3A:470uF"}},
+        {"too little capacitance",
+         {{Field::dcS1, "bridge:5V:3A:470uF"}},
          StopReason::DcRequirementUnmet},
     };
     for (const DcStop& c : cases) {

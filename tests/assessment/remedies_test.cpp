@@ -122,8 +122,8 @@ TEST(Remedies, AThinnerWireNeverKeepsTheInsulatedDiameter) {
     // S1's 1.4 mm in the 24 V 5 A design has the same insulated diameter as 1.35 mm.
     const Designed base = design(k24V5A);
     ASSERT_EQ(base.shown[indexOf(Field::txtd20)], "1.4");
-    const std::vector<Remedy> remedies = proveRemedies(
-        base.shown, base.calculation.outcome.values, *base.calculation.assessment);
+    const std::vector<Remedy> remedies =
+        proveRemedies(base.shown, base.calculation.outcome.values, *base.calculation.assessment);
     for (const Remedy& remedy : remedies) {
         for (const FieldChange& change : remedy.changes) {
             for (int k = kPrimary; k <= kLastSecondary; ++k) {
@@ -146,9 +146,9 @@ TEST(Remedies, NoneForADesignThatPasses) {
     passing.push_back({Field::txtd20, "1.1"});
     const Designed base = design(passing);
     ASSERT_FALSE(worstCheck(*base.calculation.assessment));
-    EXPECT_TRUE(proveRemedies(base.shown, base.calculation.outcome.values,
-                              *base.calculation.assessment)
-                    .empty());
+    EXPECT_TRUE(
+        proveRemedies(base.shown, base.calculation.outcome.values, *base.calculation.assessment)
+            .empty());
 }
 
 TEST(Fix, AppliesTheBestPassingRemedyAndKeepsWhatWasBefore) {
@@ -203,8 +203,14 @@ TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
     const CapacityCase cases[] = {
         // EI-96 x 45 at 24 V 2 A: the corrected turns grow with the load until S1's slot,
         // 0.84 at 2.24 A, reaches its 0.85 at 2.26 A.
-        {"slot", {{Field::chkCore, "1"}, {Field::TxtEI, "96"}, {Field::txtH, "45"},
-                  {Field::cboU2, "24"}, {Field::cboI2, "2"}}, 1.12, CapacityLimit::K2},
+        {"slot",
+         {{Field::chkCore, "1"},
+          {Field::TxtEI, "96"},
+          {Field::txtH, "45"},
+          {Field::cboU2, "24"},
+          {Field::cboI2, "2"}},
+         1.12,
+         CapacityLimit::K2},
         // EI-66 x 32 at 12 V 3 A: 4.92 A keeps the copper within 50 K, 4.95 A does not.
         {"rise", kGiven66x32, 1.64, CapacityLimit::Rise},
     };
@@ -232,9 +238,9 @@ TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
         const Fresh fails = at(c.factor + 0.01);
         ASSERT_TRUE(fails.calculation.assessment) << c.name;
         if (c.limit == CapacityLimit::K2) {
-            EXPECT_EQ(findCheck(fails.calculation.assessment->checks, CheckKind::SecondaryFill)
-                          ->result,
-                      CheckResult::Fail)
+            EXPECT_EQ(
+                findCheck(fails.calculation.assessment->checks, CheckKind::SecondaryFill)->result,
+                CheckResult::Fail)
                 << c.name;
         } else {
             EXPECT_GT((**fails.estimates).rise, kRiseLimit) << c.name;
@@ -247,8 +253,10 @@ TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
 
 TEST(Capacity, IsNoneWhenTheCoreFailsAtAnyLoad) {
     // EI-35 runs at 1.7 T, over the 1.60 T check whatever it carries.
-    const Designed base = design({{Field::chkCore, "1"}, {Field::TxtEI, "35"},
-                                  {Field::txtH, "13.5"}, {Field::cboU2, "12"},
+    const Designed base = design({{Field::chkCore, "1"},
+                                  {Field::TxtEI, "35"},
+                                  {Field::txtH, "13.5"},
+                                  {Field::cboU2, "12"},
                                   {Field::cboI2, "0.1"}});
     ASSERT_TRUE(base.calculation.assessment);
     const Capacity capacity = designCapacity(base.shown, base.calculation.outcome.values);

@@ -82,19 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, BadGivenCore,
     testing::Values(
         BadCore{"NotATick", "yes", "66", "32", StopReason::NotATick, Field::chkCore, "0 or 1"},
-        BadCore{"SizeWithoutStacks", "1", "54", "20", StopReason::NotAGivenCoreSize,
-                Field::TxtEI, "not one of 28"},
-        BadCore{"SizeNotANumber", "1", "EI66", "20", StopReason::NotAGivenCoreSize,
-                Field::TxtEI, "\"EI66\""},
-        BadCore{"StackZero", "1", "66", "0", StopReason::StackNotPositive, Field::txtH,
-                "positive"},
+        BadCore{"SizeWithoutStacks", "1", "54", "20", StopReason::NotAGivenCoreSize, Field::TxtEI,
+                "not one of 28"},
+        BadCore{"SizeNotANumber", "1", "EI66", "20", StopReason::NotAGivenCoreSize, Field::TxtEI,
+                "\"EI66\""},
+        BadCore{"StackZero", "1", "66", "0", StopReason::StackNotPositive, Field::txtH, "positive"},
         BadCore{"StackNegative", "1", "66", "-5", StopReason::StackNotPositive, Field::txtH,
                 "positive"},
-        BadCore{"StackEmpty", "1", "66", "", StopReason::StackNotPositive, Field::txtH,
-                "positive"},
+        BadCore{"StackEmpty", "1", "66", "", StopReason::StackNotPositive, Field::txtH, "positive"},
         // 3 x the 22 mm tongue is 66 mm: 66 itself is taken, 66.1 is not.
-        BadCore{"StackAboveThreeTongues", "1", "66", "66.1", StopReason::StackTooHigh,
-                Field::txtH, "(66 mm)"}),
+        BadCore{"StackAboveThreeTongues", "1", "66", "66.1", StopReason::StackTooHigh, Field::txtH,
+                "(66 mm)"}),
     [](const testing::TestParamInfo<BadCore>& row) { return std::string(row.param.name); });
 
 TEST(GivenCore, StackOfThreeTonguesIsTaken) {
