@@ -122,6 +122,11 @@ bool CarriedOver::holdsRunValue(Field field, const FormFields& fields) const {
     return i && m_written[*i] && m_written[*i]->text == fields.text(field);
 }
 
+void CarriedOver::adopt(Field field) {
+    if (const std::optional<std::size_t> i = carriedIndex(field))
+        m_written[*i].reset();
+}
+
 void CarriedOver::reset() {
     for (std::optional<Written>& written : m_written)
         written.reset();

@@ -55,6 +55,8 @@ public:
     bool holdsRunValue(Field field, const FormFields& fields) const;
     /// Forgets every run, as a fresh form.
     void reset();
+    /// Takes the field's present text as the user's own, not a run's: a remedy's value.
+    void adopt(Field field);
 
 private:
     // The design inputs as the run found them, then the core and the primary turns as

@@ -1,5 +1,7 @@
 #include "assessment/fix_command.h"
 
+#include "fields/windings.h"
+
 #include <utility>
 
 namespace eidesign {
@@ -24,6 +26,23 @@ private:
 };
 
 } // namespace
+
+void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& provenOn,
+                 const Remedy& remedy) {
+    for (Field field : kAllFields) {
+        if (fields.text(field) != provenOn[indexOf(field)])
+            fields.setText(field, provenOn[indexOf(field)]);
+    }
+    for (const FieldChange& change : remedy.changes) {
+        fields.setText(change.field, change.text);
+        carried.adopt(change.field);
+        for (int k = kPrimary; k <= kLastSecondary; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (change.field == kDiameterFields[i])
+                carried.adopt(kStrandFields[i]);
+        }
+    }
+}
 
 std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown) {
     const Calculation& calculation = result.calculation;
@@ -52,8 +71,7 @@ FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language
         return fix;
     }
     fix.applied = *best;
-    for (const FieldChange& change : best->changes)
-        fields.setText(change.field, change.text);
+    applyRemedy(carried, fields, fix.fixedFrom, *best);
     AnsweredFields answered(fields, questionAnswerFor(fix.result.calculation.outcome.values));
     fix.result = calculateCommand(carried, answered, language, showing);
     fix.outcome = FixOutcome::Applied;

@@ -36,6 +36,12 @@ struct FixResult {
 FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language,
                      Showing showing = Showing::Everything);
 
+/// Puts a remedy into the fields: the texts it was proven on, then its changes. The values
+/// it sets, and the strand count that goes with a diameter it sets, are the user's own from
+/// then on, not values carried over from the run before. The caller calculates.
+void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& provenOn,
+                 const Remedy& remedy);
+
 /// The proven remedies of the design a Calculate left (nothing for a stopped run), for a
 /// front end's list of remedies.
 std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown);

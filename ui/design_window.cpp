@@ -521,10 +521,7 @@ void DesignWindow::applyRemedy(std::size_t index) {
     State before = state();
     // The remedy was proven on these texts with its changes, and on the core the question
     // was answered with there.
-    for (Field field : kAllFields)
-        m_fields.setText(field, list.provenOn[indexOf(field)]);
-    for (const FieldChange& change : list.remedies[index].changes)
-        m_fields.setText(change.field, change.text);
+    eidesign::applyRemedy(m_carried, m_fields, list.provenOn, list.remedies[index]);
     m_fields.setStandingAnswer(list.answer);
     const CalculateResult result = calculateCommand(m_carried, m_fields, m_language);
     m_fields.setStandingAnswer(std::nullopt);

@@ -488,8 +488,9 @@ std::string WebSession::run(Command command, std::string_view requestJson,
             member->value.GetUint() >= m_fix->remedies.size())
             return "{}";
         m_applied = member->value.GetUint();
-        texts = m_fix->fixedFrom;
-        applyChanges(texts, m_fix->remedies[*m_applied].changes);
+        InMemoryFields applied(m_fix->fixedFrom);
+        applyRemedy(m_carried, applied, m_fix->fixedFrom, m_fix->remedies[*m_applied]);
+        texts = applied.texts();
     }
     const std::optional<std::string> askedWith = answer ? *answer : std::nullopt;
     std::optional<std::string> question;

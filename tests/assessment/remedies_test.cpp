@@ -169,6 +169,20 @@ TEST(Fix, AppliesTheBestPassingRemedyAndKeepsWhatWasBefore) {
     EXPECT_NE(describe(fix, Language::English).find("Fixed: "), std::string::npos);
     // A fix asks the core question no more than the design it started from.
     EXPECT_TRUE(fields.asked.empty());
+
+    // A new core and a wire of the fix's own: nothing it set counts as carried over.
+    RecordingFields given({{Field::chkCore, "1"},
+                           {Field::TxtEI, "66"},
+                           {Field::txtH, "32"},
+                           {Field::cboU2, "24"},
+                           {Field::cboI2, "5"},
+                           {Field::cboE5, "10"}});
+    CarriedOver fresh;
+    const FixResult moved = fixCommand(fresh, given, Language::English);
+    ASSERT_EQ(moved.outcome, FixOutcome::Applied);
+    EXPECT_NE(given[Field::TxtEI], "66");
+    EXPECT_TRUE(moved.result.calculation.carriedOver.empty());
+    EXPECT_EQ(given[Field::txtRO], "passes every check");
 }
 
 TEST(Fix, AppliesNothingWhenNoRemedyPassesOrNothingIsWrong) {
