@@ -489,7 +489,7 @@ std::string WebSession::run(Command command, std::string_view requestJson,
             return "{}";
         m_applied = member->value.GetUint();
         InMemoryFields applied(m_fix->fixedFrom);
-        applyRemedy(m_carried, applied, m_fix->fixedFrom, m_fix->remedies[*m_applied]);
+        eidesign::applyRemedy(m_carried, applied, m_fix->fixedFrom, m_fix->remedies[*m_applied]);
         texts = applied.texts();
     }
     const std::optional<std::string> askedWith = answer ? *answer : std::nullopt;
