@@ -102,10 +102,11 @@ struct SchadeReading {
 // full-wave capacitor-input charts of Vdc / Vpeak against omega C RL with Rs / RL as the
 // parameter, and of the diode's RMS over its average current against n omega C RL with
 // Rs / (n RL) (n = 2 for full wave), reprinted in the valve-era handbooks (e.g. R. Lee,
-// Electronic Transformers and Circuits, Figs. 50 to 52). No digitised table of them could
-// be found to cite, so these are readings of the printed curves by eye, good to about
-// +-0.02 in Vdc / Vpeak and +-5 % in the current ratio on those log-scale charts; the test
-// allows +-0.03 and +-10 %.
+// Electronic Transformers and Circuits, Figs. 50 to 52). No digitised table of them was at
+// hand to cite, nor a printed copy to read: these rows are approximate values of the kind
+// quoted from those curves, not checked against the charts themselves, hence the wide
+// +-0.03 in Vdc / Vpeak and +-10 % in the current ratio. They catch a gross fault only; the
+// strong check of the charts is their exact large-capacitance limit, in the next test.
 TEST(SchadeCharts, FullWaveOperatingPoints) {
     const SchadeReading readings[] = {
         {10, 0.001, 0.90, 2.3}, {10, 0.01, 0.88, 2.1},  {10, 0.10, 0.75, 1.6},
