@@ -134,6 +134,10 @@ TEST(DesignFile, AGivenCoreIsVersionTwoAndReadsBack) {
     const DesignFileRead read = parseDesignFile(given);
     ASSERT_TRUE(read.design) << describe(read.design.error(), Language::English);
     EXPECT_EQ(read.design->fields, design.fields);
+    // So is a DC requirement, given core or not.
+    DesignFile rectified;
+    rectified.fields[indexOf(Field::dcS1)] = "bridge:35V:3A:4700uF";
+    EXPECT_NE(designFileText(rectified).find("\"version\": 2,"), std::string::npos);
     // A version 1 file has no chkCore and reads as a selected core.
     const DesignFileRead old = parseDesignFile(selected);
     ASSERT_TRUE(old.design);
