@@ -27,10 +27,11 @@ SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 FLAGS = ("Bhigh", "I0", "rise", "coreLossExtrapolated")
 
 
-def designs():
-    rng = random.Random(SEED)
+def designs(count=COUNT, seed=SEED):
+    """The population, the same for every script that sweeps it (bench/remedy_sweep.py)."""
+    rng = random.Random(seed)
     made = 0
-    while made < COUNT:
+    while made < count:
         secondaries = []
         for _ in range(rng.randint(1, 4)):
             volts = round(rng.uniform(3, 60), 1)

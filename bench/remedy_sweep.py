@@ -20,30 +20,17 @@ import collections
 import concurrent.futures
 import json
 import pathlib
-import random
 import subprocess
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from estimate_sweep import designs  # noqa: E402  the population both sweeps share
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CLI = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "bin" / "eidesign-cli")
 COUNT = int(sys.argv[2]) if len(sys.argv) > 2 else 2400
 SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 FIX_GOAL = 0.90
-
-
-def designs():
-    rng = random.Random(SEED)
-    made = 0
-    while made < COUNT:
-        secondaries = []
-        for _ in range(rng.randint(1, 4)):
-            volts = round(rng.uniform(3, 60), 1)
-            amps = round(10 ** rng.uniform(-1.3, 1.3), 2)
-            secondaries.append((volts, amps))
-        if sum(v * a for v, a in secondaries) >= 500:
-            continue
-        made += 1
-        yield [str(rng.choice((110, 120, 220, 230, 240))), secondaries, rng.choice((10, 15, 20, 30))]
 
 
 def cli(args):
@@ -102,7 +89,7 @@ def judge(design):
 
 def main():
     with concurrent.futures.ThreadPoolExecutor() as pool:
-        results = list(pool.map(judge, designs()))
+        results = list(pool.map(judge, designs(COUNT, SEED)))
     total = collections.Counter()
     for result in results:
         total.update(result)
