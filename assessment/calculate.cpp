@@ -27,7 +27,9 @@ Calculation calculate(FormFields& fields) {
     }
     // Made in place, one object returned: the working values are a kilobyte, and every
     // Calculate comes here.
-    Calculation calculation{stop ? RunOutcome{std::move(stop), {}} : runCalculation(fields),
+    Calculation calculation{stop         ? RunOutcome{std::move(stop), {}}
+                            : dc.empty() ? runCalculation(fields)
+                                         : runCalculation(fields, bifilarHalves(dc)),
                             std::nullopt,
                             {},
                             std::move(dc)};

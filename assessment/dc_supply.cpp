@@ -100,6 +100,15 @@ std::string dcRequirementText(const DcRequirement& requirement) {
            "A:" + formatNumber(requirement.C * 1e6) + "uF";
 }
 
+std::array<bool, 9> bifilarHalves(const std::vector<DcSecondary>& rows) {
+    std::array<bool, 9> halves{};
+    for (const DcSecondary& row : rows) {
+        if (row.requirement.kind == RectifierKind::CentreTap)
+            halves[static_cast<std::size_t>(row.winding + 1)] = true;
+    }
+    return halves;
+}
+
 bool hasDcRequirement(const FormFields& fields) {
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
         if (!fields.isEmpty(kDcFields[static_cast<std::size_t>(k)]))
@@ -162,7 +171,7 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
         writeAll(trialTexts);
         InMemoryFields trial(std::move(trialTexts));
         trial.setAskHandler(ask);
-        const RunOutcome outcome = runCalculation(trial);
+        const RunOutcome outcome = runCalculation(trial, bifilarHalves(rows));
         // A run that stops is left to the Calculate itself, which stops at the same place.
         if (!outcome.completed())
             break;

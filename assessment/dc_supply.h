@@ -18,6 +18,7 @@
 #include "fields/form_fields.h"
 #include "fields/outcome.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ struct DcSecondary {
 /// The DC-fed secondaries of the fields, S1 first; a stop for a requirement that is
 /// malformed or takes a row it cannot (a centre tap on S7 or over a DC-fed row).
 Expected<std::vector<DcSecondary>, RunStop> readDcRequirements(const FormFields& fields);
+
+/// The secondaries wound bifilar with the one before them: the second halves of the centre
+/// taps among `rows`.
+std::array<bool, 9> bifilarHalves(const std::vector<DcSecondary>& rows);
 
 /// Whether any secondary has a DC requirement.
 bool hasDcRequirement(const FormFields& fields);

@@ -105,6 +105,14 @@ RunOutcome runCalculation(FormFields& fields) {
     return outcome;
 }
 
+RunOutcome runCalculation(FormFields& fields, const std::array<bool, 9>& bifilar) {
+    RunOutcome outcome;
+    outcome.values.bifilar = bifilar;
+    if (StepOutcome done = run(fields, outcome.values); !done)
+        outcome.stop = std::move(done).error();
+    return outcome;
+}
+
 void clearFields(FormFields& fields) {
     // The order in which the window has always reset them (txtd90 before txtd80).
     // A given core is an input, not a result: Clear keeps it.

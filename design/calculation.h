@@ -41,10 +41,16 @@
 #include "design/design_values.h"
 #include "fields/form_fields.h"
 
+#include <array>
+
 namespace eidesign {
 
 /// The method's run over the fields; front ends call calculate() (assessment/calculate.h).
 RunOutcome runCalculation(FormFields& fields);
+
+/// The run with the secondaries that are wound bifilar with the one before them (index 2 to
+/// 8): they take its mean turn, and so its resistance and turns for the same load.
+RunOutcome runCalculation(FormFields& fields, const std::array<bool, 9>& bifilar);
 
 /// The Clear command: "0" into the diameters, txtJ2, TxtEI, txtH and txtW1, in that order;
 /// a given core's TxtEI and txtH are inputs and stay.

@@ -55,6 +55,9 @@ struct DesignValues {
     double I1 = 0;                           ///< primary current after the correction, A
     std::optional<double> regulation;        ///< S1's actual regulation as shown, percent
     std::array<WindingValues, 9> windings{}; ///< indexed 1 (P1) to 8 (S7)
+    /// Secondaries wound bifilar with the one before them, the second halves of a centre
+    /// tap: they lie where that one lies and so take its mean turn.
+    std::array<bool, 9> bifilar{};
 };
 
 /// What a run came to: completed, or stopped with a reason; and its working values.

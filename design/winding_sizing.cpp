@@ -150,7 +150,7 @@ StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
     }
     const double own = w.D * w.D * w.N * w.n;
     const double build = k == kFirstSecondary ? own : 2 * below + own;
-    w.MLT = meanTurnLength(values, build);
+    w.MLT = values.bifilar[i] ? values.windings[i - 1].MLT : meanTurnLength(values, build);
     w.L = w.MLT * w.N * 0.001;
     const double divisor = w.n * (w.d * w.d);
     if (divisor == 0) {

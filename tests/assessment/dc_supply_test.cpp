@@ -82,6 +82,10 @@ TEST(DcSecondary, CentreTapTakesTwoEqualRows) {
     ASSERT_TRUE(calculation.completed());
     EXPECT_EQ(fields[Field::cboU2], fields[Field::cboU3]);
     EXPECT_EQ(fields[Field::cboI2], fields[Field::cboI3]);
+    // Wound bifilar, the second half lies where the first does: the same turns.
+    EXPECT_EQ(fields[Field::TextN2], fields[Field::TexTN3]);
+    const DesignValues& v = calculation.outcome.values;
+    EXPECT_EQ(v.windings[3].MLT, v.windings[2].MLT);
     // Each half carries the pulses of every other half cycle.
     EXPECT_LT(std::stod(fields[Field::cboI2]), 1.8);
 }
