@@ -2,13 +2,16 @@
 
 #include "assessment/calculate.h"
 #include "assessment/capacity.h"
+#include "assessment/dc_supply.h"
 #include "assessment/verdict.h"
 #include "assessment/verdict_box.h"
 #include "fields/outcome.h"
+#include "fields/windings.h"
 #include "form/form_layout.h"
 #include "tables/selection_tables.h"
 #include "text/number_text.h"
 #include "ui/caption.h"
+#include "ui/rectifier_load_dialog.h"
 #include "ui/window_fonts.h"
 
 #include <QAction>
@@ -41,6 +44,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -158,19 +162,18 @@ DesignWindow::DesignWindow(Language language, QWidget* parent)
     createButtons();
     createCoreTick();
     createFixButton();
-    // A field the form has no control for yet (the secondaries' DC requirements) keeps its
-    // text out of sight, so that a design file that gives one keeps it through Save.
-    while (const std::optional<Field> field = m_fields.firstUnattached()) {
-        auto* keeper = new QLineEdit(this);
-        keeper->setObjectName(toQString(controlName(*field)));
-        keeper->setReadOnly(true);
-        keeper->setFocusPolicy(Qt::NoFocus);
-        keeper->hide();
-        m_fields.attach(*field, *keeper);
-    }
+    createDcMarks();
+    if (m_fields.firstUnattached())
+        throw std::logic_error("the window has no place for a field the core knows");
     for (Field field : kAllFields)
         m_fields.setText(field, startupText(field));
     m_marks.takeTableLooks();
+    // Whoever sets a requirement (the dialog, a file, Undo, a run), the rows show it.
+    m_fields.onHeldChange([this](Field) {
+        showDcRows();
+        Q_EMIT dcRequirementsChanged();
+    });
+    showDcRows();
     m_verdictPointSize = m_fields.edit(Field::txtRO).font().pointSizeF();
     coreTickChanged();
     setTabOrder();
@@ -338,6 +341,30 @@ void DesignWindow::createCoreTick() {
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A secondary's drop-down box while its value is found from the row's DC requirement:
+    // its list must not open, nor a key or the wheel pick another entry.
+    if (auto* box = qobject_cast<QComboBox*>(watched); box && box->lineEdit()->isReadOnly()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_F4:
+                return true;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     QLineEdit& size = m_fields.edit(Field::TxtEI);
     if (watched == &size && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         showSizeArrow();
@@ -387,6 +414,166 @@ void DesignWindow::createFixButton() {
     m_fixButton->setMenu(m_fixMenu);
     connect(m_fixMenu, &QMenu::aboutToShow, this, &DesignWindow::listRemedies);
     connect(m_fixButton, &QToolButton::clicked, this, &DesignWindow::fix);
+}
+
+void DesignWindow::createDcMarks() {
+    // A secondary's DC requirement has no box of its own: the window holds its text, and
+    // the row shows it by the mark between its voltage and current boxes and by theirs.
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        m_fields.hold(kDcFields[i]);
+        auto* voltage = qobject_cast<QComboBox*>(m_fields.edit(kVoltageFields[i]).parentWidget());
+        auto* current = qobject_cast<QComboBox*>(m_fields.edit(kCurrentFields[i]).parentWidget());
+        if (voltage == nullptr || current == nullptr)
+            throw std::logic_error("a secondary's voltage and current are drop-down boxes");
+        m_dropDownFocus = voltage->focusPolicy();
+        for (QComboBox* box : {voltage, current}) {
+            box->installEventFilter(this);
+            // The box's line edit leaves its menu to the box, which passes it on.
+            box->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(box, &QComboBox::customContextMenuRequested, this,
+                    [this, k, box](const QPoint& at) { rowMenu(k, *box, at); });
+        }
+        auto* mark = new QToolButton(this);
+        mark->setObjectName(QStringLiteral("dcMark") + toQString(kWindingNames[i]));
+        //: The mark of a secondary that feeds a rectifier, in the 36 px between its voltage
+        //: and current boxes (4 Latin letters); a click opens its Rectifier load.
+        mark->setText(tr("直流"));
+        mark->setFont(fontFor(FontRole::Arial9));
+        mark->setAutoRaise(true);
+        mark->setFocusPolicy(Qt::NoFocus);
+        QPalette blue = mark->palette();
+        blue.setColor(QPalette::ButtonText, rgb(kBlue));
+        mark->setPalette(blue);
+        const QRect left = voltage->geometry();
+        const QRect right = current->geometry();
+        // Below the top 4 px of the row, which the heading over S1 takes.
+        mark->setGeometry(left.right() + 2, left.top() + 4, right.left() - left.right() - 3,
+                          left.height() - 4);
+        mark->hide();
+        connect(mark, &QToolButton::clicked, this, [this, k] { editRectifierLoad(k); });
+        m_dcMarks[i] = mark;
+    }
+}
+
+int DesignWindow::rectifierRowOf(int winding) const {
+    const auto text = [this](int k) {
+        return m_fields.text(kDcFields[static_cast<std::size_t>(k)]);
+    };
+    // A centre tap takes the row after its own; the core stops on a requirement there.
+    if (winding > kFirstSecondary) {
+        const std::optional<DcRequirement> above = parseDcRequirement(text(winding - 1));
+        if (above && above->kind == RectifierKind::CentreTap)
+            return winding - 1;
+    }
+    return text(winding).empty() ? 0 : winding;
+}
+
+QString DesignWindow::dcToolTip(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    const std::string text = m_fields.text(kDcFields[i]);
+    const std::optional<DcRequirement> requirement = parseDcRequirement(text);
+    if (!requirement) {
+        return toQString(
+            describe({StopReason::NotADcRequirement, kDcFields[i], row, text}, m_language));
+    }
+    const QString name = toQString(kWindingNames[i]);
+    const QString V = toQString(formatNumber(requirement->Vdc));
+    const QString A = toQString(formatNumber(requirement->Idc));
+    const QString uF = toQString(formatNumber(requirement->C * 1e6));
+    QStringList lines;
+    if (requirement->kind == RectifierKind::Bridge) {
+        //: Tooltip of a secondary that feeds a bridge: %1 the row, %2 V, %3 A, %4 µF.
+        lines << tr("%1 接桥式整流和滤波电容：满载直流 %2 V、%3 A，电容 %4 µF；"
+                    "交流电压和电流由计算求出。")
+                     .arg(name, V, A, uF);
+    } else {
+        //: Tooltip of the two rows of a centre tap: %1 and %2 the rows, %3 V, %4 A, %5 µF.
+        lines << tr("%1 与 %2 接全波中心抽头整流（双线并绕）和滤波电容：满载直流 %3 V、%4 A，"
+                    "电容 %5 µF；交流电压和电流由计算求出。")
+                     .arg(name, toQString(kWindingNames[i + 1]), V, A, uF);
+    }
+    // What the last completed run worked out for this very requirement.
+    if (m_lastResult && m_lastResult->shown[indexOf(kDcFields[i])] == text) {
+        for (const DcSecondary& dc : m_lastResult->calculation.dc) {
+            if (dc.winding != row)
+                continue;
+            for (const std::string& line : describeDcSide(dc, m_language))
+                lines << toQString(line);
+            lines << toQString(describeDcCheck(dc, m_language));
+        }
+    }
+    //: Last line of the tooltip of a secondary that feeds a rectifier.
+    lines << tr("右键菜单“整流负载…”可修改或移除。");
+    return lines.join(u'\n');
+}
+
+void DesignWindow::showDcRows() {
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int row = rectifierRowOf(k);
+        const QString tip = row == 0 ? QString() : dcToolTip(row);
+        const bool fed = !tip.isEmpty();
+        for (Field field : {kVoltageFields[i], kCurrentFields[i]}) {
+            // Found by a Calculate while the row is DC-fed: a result, read-only, passed by
+            // Tab, and faded when the inputs change, as any other result.
+            QLineEdit& edit = m_fields.edit(field);
+            edit.setReadOnly(fed);
+            edit.parentWidget()->setFocusPolicy(fed ? Qt::ClickFocus : m_dropDownFocus);
+            m_marks.setInput(field, !fed);
+            m_marks.setDcFed(field, tip);
+        }
+        m_dcMarks[i]->setToolTip(tip);
+        m_dcMarks[i]->setVisible(fed);
+    }
+}
+
+void DesignWindow::rowMenu(int winding, QComboBox& box, const QPoint& at) {
+    // The line edit's own entries (copy, select all, ...), then the row's rectifier load.
+    const std::unique_ptr<QMenu> menu(box.lineEdit()->createStandardContextMenu());
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->addSeparator();
+    QAction* load = menu->addAction(rectifierLoadText());
+    load->setObjectName(QStringLiteral("actionRectifierLoad"));
+    if (menu->exec(box.mapToGlobal(at)) == load)
+        editRectifierLoad(winding);
+}
+
+QString DesignWindow::rectifierLoadText() {
+    //: Edit > Rectifier load, and the entry of a secondary's right-click menu: the dialog
+    //: that gives the DC load a secondary feeds through a rectifier.
+    return tr("整流负载(&L)…");
+}
+
+int DesignWindow::focusedSecondary() const {
+    const QWidget* focus = focusWidget();
+    for (int k = kFirstSecondary; focus != nullptr && k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        for (Field field : {kVoltageFields[i], kCurrentFields[i], kStrandFields[i], kTurnsFields[i],
+                            kDiameterFields[i]}) {
+            // A drop-down box takes the focus for its line edit.
+            const QWidget& edit = m_fields.widget(field);
+            if (focus == &edit ||
+                (focus == edit.parentWidget() && qobject_cast<const QComboBox*>(focus)))
+                return k;
+        }
+    }
+    return kFirstSecondary;
+}
+
+void DesignWindow::editRectifierLoad(int winding) {
+    if (winding < kFirstSecondary || winding > kLastSecondary)
+        return;
+    // The second half of a centre tap is given with the row above it.
+    const int row = rectifierRowOf(winding) == 0 ? winding : rectifierRowOf(winding);
+    RectifierLoadDialog dialog(m_fields, row, m_language, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    editField(kDcFields[static_cast<std::size_t>(row)], dialog.requirementText());
+    // The row's voltage and current are the core's to find; a removed requirement leaves
+    // them as the last run found them, for the user to type over.
+    if (!dialog.requirementText().empty())
+        calculate();
 }
 
 void DesignWindow::setTabOrder() {
@@ -458,10 +645,12 @@ void DesignWindow::showRun(const CalculateResult& result, std::optional<std::str
         m_lastReport = reportOfRun(result.entered, result.shown, calculation);
         m_lastResult = result;
         m_lastAnswer = std::move(answer);
+        showDcRows();
         return;
     }
     m_lastResult.reset();
     m_lastAnswer.reset();
+    showDcRows();
     // A run that ended the application has no window left to report in.
     if (!isVisible())
         return;
@@ -606,6 +795,7 @@ void DesignWindow::restore(const State& state) {
     m_calculated = state.calculated;
     m_lastRunCompleted = state.lastRunCompleted;
     m_fields.edit(Field::txtRO).setCursorPosition(0);
+    showDcRows();
 }
 
 void DesignWindow::pushChange(const QString& text, State before) {
@@ -757,6 +947,7 @@ void DesignWindow::showDesign(const FieldTexts& texts) {
         m_checkResults[indexOf(field)] = CheckResult::Pass;
     }
     markCarriedValues();
+    showDcRows();
 }
 
 void DesignWindow::setDocument(std::string name, std::string file) {

@@ -7,7 +7,10 @@
 // shows what the core says about them with marks (FieldMarks). Nothing is
 // computed here. A Fix, or a remedy chosen from the Fix button's list, goes on
 // the undo stack as the whole window before and after it, so that Undo shows
-// the design exactly as it was.
+// the design exactly as it was. A secondary that feeds a rectifier has no box for
+// its DC requirement: the window holds the text among its fields, the Rectifier
+// load dialog composes it, and the row's voltage and current boxes show it as a
+// mark while a Calculate finds their values.
 
 #include "assessment/calculate.h"
 #include "assessment/calculate_command.h"
@@ -28,6 +31,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QMenu;
 class QPaintEvent;
 class QPrinter;
@@ -76,6 +80,14 @@ public:
     QMenu& fixMenu() const { return *m_fixMenu; }
     /// The Fix and remedies the user can take back.
     QUndoStack& undoStack() const { return *m_undo; }
+    /// Rectifier load: the dialog for the DC requirement of secondary `winding` (2 = S1 to
+    /// 8 = S7), or of the centre tap it is the second half of; OK writes the requirement and
+    /// calculates, Remove takes it away.
+    void editRectifierLoad(int winding);
+    /// The secondary whose row has the focus, S1 when none has.
+    int focusedSecondary() const;
+    /// The caption of the Rectifier load command, in menus.
+    static QString rectifierLoadText();
     /// Print: a print preview of the last completed run's report, or word that there is none;
     /// with results older than the inputs, the offer to calculate first.
     void print();
@@ -99,10 +111,14 @@ public:
     bool markedStale(Field field) const { return m_marks.stale(field); }
     /// Whether the field is marked as holding what the last Calculate wrote into it.
     bool markedCarried(Field field) const { return m_marks.carried(field); }
+    /// Whether the field is marked as found from its row's DC requirement.
+    bool markedDcFed(Field field) const { return m_marks.dcFed(field); }
 
 Q_SIGNALS:
     /// Emitted once, after the window's first paint.
     void firstPainted();
+    /// Emitted when a secondary's DC requirement has changed, which no box shows as text.
+    void dcRequirementsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -115,6 +131,11 @@ private:
     void createButtons();
     void createCoreTick();
     void createFixButton();
+    void createDcMarks();
+    void showDcRows();
+    QString dcToolTip(int row) const;
+    int rectifierRowOf(int winding) const;
+    void rowMenu(int winding, QComboBox& box, const QPoint& at);
     void setTabOrder();
     void coreTickChanged();
     void showSizeArrow();
@@ -164,6 +185,8 @@ private:
     QToolButton* m_fixButton = nullptr;
     QMenu* m_fixMenu = nullptr;
     QUndoStack* m_undo = nullptr;
+    std::array<QToolButton*, 9> m_dcMarks{}; // by winding, S1 (2) to S7 (8)
+    Qt::FocusPolicy m_dropDownFocus = Qt::StrongFocus;
     std::array<CheckResult, kFieldCount> m_checkResults{};
     qreal m_verdictPointSize = 9; // the verdict box's own size, before a long line steps it down
     Language m_language;

@@ -96,6 +96,7 @@ DocumentWindow::DocumentWindow(Language language, QWidget* parent)
     }
     for (QCheckBox* box : m_form->findChildren<QCheckBox*>())
         connect(box, &QCheckBox::stateChanged, this, checkModified);
+    connect(m_form, &DesignWindow::dcRequirementsChanged, this, checkModified);
     // A drop-down box hands its shortcut keys to its line edit past any filter on it.
     for (QComboBox* box : m_form->findChildren<QComboBox*>())
         box->installEventFilter(this);
@@ -165,6 +166,10 @@ void DocumentWindow::createMenus() {
     };
     connect(&changes, &QUndoStack::indexChanged, this, updateUndo);
     updateUndo();
+    edit->addSeparator();
+    // For the secondary whose row has the focus; its right-click menu has the same entry.
+    add(edit, DesignWindow::rectifierLoadText(), "actionRectifierLoad", {},
+        [this] { m_form->editRectifierLoad(m_form->focusedSecondary()); });
 
     //: The Help menu.
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));

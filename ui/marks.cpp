@@ -1,6 +1,7 @@
 #include "ui/marks.h"
 
 #include "assessment/carried_over.h"
+#include "fields/windings.h"
 #include "ui/window_fields.h"
 
 #include <QWidget>
@@ -13,19 +14,25 @@ namespace {
 // that a field can show both and the check colours still show through.
 const QColor kUnreachedBackground = rgb(kUnreachedBase);
 const QColor kStaleForeground = rgb(kStaleText);
+// A box whose value a Calculate finds takes the light cyan of the table's results.
+const QColor kComputedBackground = rgb(kLightCyan);
 
 } // namespace
 
 FieldMarks::FieldMarks(WindowFields& fields)
     : m_fields(fields) {
-    // The tick that gives the core is the user's too, though no run reads it as a design
-    // input.
+    // The tick that gives the core and the secondaries' DC requirements are the user's too,
+    // though no run reads them as design inputs of its own.
     for (Field field : kAllFields)
         m_input[indexOf(field)] = isInputField(field) || field == Field::chkCore;
+    for (Field field : kDcFields)
+        m_input[indexOf(field)] = true;
 }
 
 void FieldMarks::takeTableLooks() {
     for (Field field : kAllFields) {
+        if (!m_fields.hasWidget(field))
+            continue;
         const QWidget& widget = m_fields.widget(field);
         m_palettes[indexOf(field)] = widget.palette();
         m_fonts[indexOf(field)] = widget.font();
@@ -67,6 +74,13 @@ void FieldMarks::setInput(Field field, bool input) {
     apply(field);
 }
 
+void FieldMarks::setDcFed(Field field, QString toolTip) {
+    if (m_dcFed[indexOf(field)] == toolTip)
+        return;
+    m_dcFed[indexOf(field)] = std::move(toolTip);
+    apply(field);
+}
+
 void FieldMarks::restore(const State& state) {
     m_checks = state.checks;
     m_unreached = state.unreached;
@@ -104,10 +118,15 @@ QString FieldMarks::carriedToolTip() {
 }
 
 void FieldMarks::apply(Field field) {
+    // A held field shows through other fields' marks, not a look of its own.
+    if (!m_fields.hasWidget(field))
+        return;
     const std::size_t i = indexOf(field);
     QWidget& edit = m_fields.widget(field);
     QPalette colours = m_palettes[i];
     const CheckLook& check = m_checks[i];
+    if (dcFed(field))
+        colours.setColor(QPalette::Base, kComputedBackground);
     if (check.base)
         colours.setColor(QPalette::Base, *check.base);
     if (check.text)
@@ -129,6 +148,8 @@ void FieldMarks::apply(Field field) {
     }
     if (!check.toolTip.isEmpty() && !m_unreached[i])
         tips << check.toolTip;
+    if (dcFed(field))
+        tips << m_dcFed[i];
     edit.setPalette(colours);
     edit.setFont(font);
     edit.setToolTip(tips.join(QLatin1Char('\n')));

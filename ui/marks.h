@@ -3,9 +3,10 @@
 // How a field looks beyond its row of the control table: the colour of the
 // check it shows, the grey of a field the last run stopped before reaching,
 // the faded text of a result whose inputs have changed since it was
-// calculated, and the italics of a value a run wrote into an input field.
-// Each mark has its tooltip; the field's look is worked out from all of them
-// at once, so that setting or clearing one never loses another.
+// calculated, the italics of a value a run wrote into an input field, and the
+// result colour of a secondary's voltage and current while a Calculate finds
+// them from its DC requirement. Each mark has its tooltip; the field's look is worked out from all
+// of them at once, so that setting or clearing one never loses another.
 
 #include "fields/fields.h"
 #include "form/form_layout.h"
@@ -60,6 +61,9 @@ public:
     /// Makes a field the user's or the run's: a given core's size and stack are typed,
     /// so they never fade as stale results while the core is given.
     void setInput(Field field, bool input);
+    /// Marks a secondary's voltage or current box as found from the row's DC requirement,
+    /// which `toolTip` states; an empty tooltip takes the mark away.
+    void setDcFed(Field field, QString toolTip);
 
     /// Everything the marks show, to put back as it was (Undo).
     struct State {
@@ -79,6 +83,8 @@ public:
     bool stale(Field field) const;
     /// Whether the field is marked as holding a carried value.
     bool carried(Field field) const { return m_carried[indexOf(field)]; }
+    /// Whether the field is marked as found from its row's DC requirement.
+    bool dcFed(Field field) const { return !m_dcFed[indexOf(field)].isEmpty(); }
 
     /// Tooltip of a field the last run stopped before reaching.
     static QString notReachedToolTip();
@@ -97,6 +103,7 @@ private:
     std::array<bool, kFieldCount> m_unreached{};
     std::array<bool, kFieldCount> m_carried{};
     std::array<bool, kFieldCount> m_input{};
+    std::array<QString, kFieldCount> m_dcFed;
     bool m_stale = false;
 };
 

@@ -35,9 +35,13 @@ void WindowFields::attach(Field field, QCheckBox& box) {
     });
 }
 
+void WindowFields::hold(Field field) {
+    m_held[indexOf(field)] = std::string(startupText(field));
+}
+
 std::optional<Field> WindowFields::firstUnattached() const {
     for (Field field : kAllFields) {
-        if (m_edits[indexOf(field)] == nullptr && m_ticks[indexOf(field)] == nullptr)
+        if (!hasWidget(field) && !m_held[indexOf(field)])
             return field;
     }
     return std::nullopt;
@@ -50,6 +54,8 @@ QWidget& WindowFields::widget(Field field) const {
 }
 
 std::string WindowFields::text(Field field) const {
+    if (const std::optional<std::string>& held = m_held[indexOf(field)])
+        return *held;
     if (const QCheckBox* box = m_ticks[indexOf(field)]) {
         if (const std::optional<std::string>& odd = m_oddTicks[indexOf(field)])
             return *odd;
@@ -59,6 +65,14 @@ std::string WindowFields::text(Field field) const {
 }
 
 void WindowFields::setText(Field field, std::string_view text) {
+    if (std::optional<std::string>& held = m_held[indexOf(field)]) {
+        if (*held == text)
+            return;
+        held = std::string(text);
+        if (m_heldChanged)
+            m_heldChanged(field);
+        return;
+    }
     if (QCheckBox* box = m_ticks[indexOf(field)]) {
         const bool odd = text != "0" && text != "1";
         // Before the state changes, so that whoever watches the box reads the new text.

@@ -12,6 +12,7 @@
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/fields.h"
+#include "fields/windings.h"
 #include "tests/ui/dialog_watchdog.h"
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
@@ -38,6 +39,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,15 @@ using eidesign::CheckResult;
 using eidesign::Field;
 using eidesign::ui::DesignWindow;
 using eidesign::ui::toQString;
+
+namespace {
+
+bool isDcRequirement(Field field) {
+    return std::find(eidesign::kDcFields.begin(), eidesign::kDcFields.end(), field) !=
+           eidesign::kDcFields.end();
+}
+
+} // namespace
 
 class DesignWindowTest final : public QObject {
     Q_OBJECT
@@ -175,6 +186,12 @@ void DesignWindowTest::windowAndEveryField() {
     for (Field field : eidesign::kAllFields) {
         const QString name = toQString(eidesign::controlName(field));
         QWidget* widget = control(name);
+        // A secondary's DC requirement is held by the window and shown as marks on its row.
+        if (isDcRequirement(field)) {
+            QVERIFY2(widget == nullptr, qPrintable(name));
+            QCOMPARE(m_window->fields().text(field), std::string(eidesign::startupText(field)));
+            continue;
+        }
         QVERIFY2(qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                      (field == Field::chkCore && qobject_cast<QCheckBox*>(widget)),
                  qPrintable(name));
@@ -538,10 +555,13 @@ void DesignWindowTest::marks() {
     }
     for (Field field : eidesign::kAllFields) {
         const QString name = toQString(eidesign::controlName(field));
-        // The tick is the user's: it never fades.
-        const bool isResult = !eidesign::isInputField(field) && field != Field::chkCore;
+        // The tick and the DC requirements are the user's: they never fade.
+        const bool isResult =
+            !eidesign::isInputField(field) && field != Field::chkCore && !isDcRequirement(field);
         QCOMPARE(m_window->markedStale(field), stale && isResult);
         QCOMPARE(m_window->markedUnreached(field), unreached.contains(name));
+        if (!edit(name))
+            continue; // held without a box: a DC requirement
         const QString tip = edit(name)->toolTip();
         QCOMPARE(tip.contains(eidesign::ui::FieldMarks::staleToolTip()), stale && isResult);
         QCOMPARE(tip.contains(eidesign::ui::FieldMarks::notReachedToolTip()),
@@ -584,8 +604,8 @@ void DesignWindowTest::resultsCannotBeTypedOver() {
     QStringList names{u"Text5"_s, u"Text114(1)"_s};
     for (Field field : eidesign::kAllFields) {
         const QString name = toQString(eidesign::controlName(field));
-        // The fields the form has no control for are out of sight.
-        if (!eidesign::isInputField(field) && field != Field::chkCore && control(name)->isVisible())
+        // The DC requirements have no control: the window holds them.
+        if (!eidesign::isInputField(field) && field != Field::chkCore && !isDcRequirement(field))
             names << name;
     }
     QCOMPARE(names.size(), 2 + 19);

@@ -277,6 +277,31 @@
         <extracomment>Entry of the Fix list: how much more load the core of the design shown can carry.</extracomment>
         <translation>&amp;What can this core carry?</translation>
     </message>
+    <message>
+        <source>直流</source>
+        <extracomment>The mark of a secondary that feeds a rectifier, in the 36 px between its voltage and current boxes (4 Latin letters); a click opens its Rectifier load.</extracomment>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>%1 接桥式整流和滤波电容：满载直流 %2 V、%3 A，电容 %4 µF；交流电压和电流由计算求出。</source>
+        <extracomment>Tooltip of a secondary that feeds a bridge: %1 the row, %2 V, %3 A, %4 µF.</extracomment>
+        <translation>%1 feeds a bridge rectifier and a reservoir capacitor: %2 V DC at full load, %3 A, %4 µF; Calculate finds its AC voltage and current.</translation>
+    </message>
+    <message>
+        <source>%1 与 %2 接全波中心抽头整流（双线并绕）和滤波电容：满载直流 %3 V、%4 A，电容 %5 µF；交流电压和电流由计算求出。</source>
+        <extracomment>Tooltip of the two rows of a centre tap: %1 and %2 the rows, %3 V, %4 A, %5 µF.</extracomment>
+        <translation>%1 and %2 feed a full-wave centre-tap rectifier (wound bifilar) and a reservoir capacitor: %3 V DC at full load, %4 A, %5 µF; Calculate finds their AC voltage and current.</translation>
+    </message>
+    <message>
+        <source>右键菜单“整流负载…”可修改或移除。</source>
+        <extracomment>Last line of the tooltip of a secondary that feeds a rectifier.</extracomment>
+        <translation>Rectifier load… in the right-click menu changes or removes it.</translation>
+    </message>
+    <message>
+        <source>整流负载(&amp;L)…</source>
+        <extracomment>Edit &gt; Rectifier load, and the entry of a secondary&apos;s right-click menu: the dialog that gives the DC load a secondary feeds through a rectifier.</extracomment>
+        <translation>Rectifier &amp;load…</translation>
+    </message>
 </context>
 <context>
     <name>eidesign::ui::DocumentWindow</name>
@@ -435,6 +460,74 @@ Released under the MIT licence.</translation>
         <source>重做%1(&amp;R)</source>
         <extracomment>Edit &gt; Redo with what it puts back: &quot;Redo Fix&quot;.</extracomment>
         <translation>&amp;Redo %1</translation>
+    </message>
+</context>
+<context>
+    <name>eidesign::ui::RectifierLoadDialog</name>
+    <message>
+        <source>整流负载：%1</source>
+        <extracomment>Title of the dialog that gives a secondary&apos;s rectifier load; %1 the row, as S1.</extracomment>
+        <translation>Rectifier load: %1</translation>
+    </message>
+    <message>
+        <source>%1 接整流器和滤波电容。计算按下面的直流要求求出它的交流电压和电流。</source>
+        <extracomment>The sentence at the top of the Rectifier load dialog; %1 the row, as S1.</extracomment>
+        <translation>%1 feeds a rectifier and a reservoir capacitor. Calculate finds its AC voltage and current from the DC requirement below.</translation>
+    </message>
+    <message>
+        <source>桥式整流</source>
+        <extracomment>Rectifier load: the kind of rectifier, a bridge of four diodes.</extracomment>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>全波中心抽头（%1 与 %2，双线并绕）</source>
+        <extracomment>Rectifier load: a full-wave centre tap over this row (%1) and the next (%2).</extracomment>
+        <translation>Full-wave centre tap (%1 and %2, wound bifilar)</translation>
+    </message>
+    <message>
+        <source>全波中心抽头</source>
+        <extracomment>Rectifier load: a full-wave centre tap, which S7 cannot have.</extracomment>
+        <translation>Full-wave centre tap</translation>
+    </message>
+    <message>
+        <source>不提供半波整流：它的直流电流会磁化铁心。</source>
+        <extracomment>Rectifier load: why there is no half-wave choice.</extracomment>
+        <translation>Half-wave is not offered: its DC current magnetises the core.</translation>
+    </message>
+    <message>
+        <source>满载直流电压</source>
+        <extracomment>Rectifier load: the DC voltage the rectifier gives at full load, in V.</extracomment>
+        <translation>DC voltage at full load</translation>
+    </message>
+    <message>
+        <source>直流电流</source>
+        <extracomment>Rectifier load: the DC current of the load, in A.</extracomment>
+        <translation>DC current</translation>
+    </message>
+    <message>
+        <source>滤波电容</source>
+        <extracomment>Rectifier load: the reservoir capacitor after the rectifier, in µF.</extracomment>
+        <translation>Reservoir capacitor</translation>
+    </message>
+    <message>
+        <source>移除(&amp;R)</source>
+        <extracomment>Rectifier load: the button that takes the requirement away; the row is typed again.</extracomment>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>满载直流电压必须是大于 0 的数（伏）。</source>
+        <extracomment>Rectifier load: OK with a DC voltage that is no number above 0.</extracomment>
+        <translation>The DC voltage at full load must be a number of volts above 0.</translation>
+    </message>
+    <message>
+        <source>直流电流必须是大于 0 的数（安）。</source>
+        <extracomment>Rectifier load: OK with a DC current that is no number above 0.</extracomment>
+        <translation>The DC current must be a number of amperes above 0.</translation>
+    </message>
+    <message>
+        <source>滤波电容必须是大于 0 的数（微法）。</source>
+        <extracomment>Rectifier load: OK with a capacitance that is no number above 0.</extracomment>
+        <translation>The reservoir capacitance must be a number of microfarads above 0.</translation>
     </message>
 </context>
 </TS>
