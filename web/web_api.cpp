@@ -58,6 +58,10 @@ EMSCRIPTEN_KEEPALIVE const char* eid_panel(const char* language) {
     return give(session().panel(language));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* eid_dc(const char* request, const char* language) {
+    return give(eidesign::web::WebSession::dcRequirement(request, language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* eid_clear(const char* request, const char* language) {
     return give(session().clear(request, language));
 }

@@ -1,10 +1,12 @@
 #include "web/web_session.h"
 
 #include "assessment/calculate_command.h"
+#include "assessment/dc_supply.h"
 #include "assessment/verdict.h"
 #include "assessment/verdict_box.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
+#include "fields/windings.h"
 #include "files/design_file.h"
 #include "form/form_layout.h"
 #include "report/words.h"
@@ -393,6 +395,119 @@ void writeMarkColours(JsonWriter& writer) {
     writer.endObject();
 }
 
+// The voltage and current fields a DC requirement fills: its row's, and for a centre
+// tap the next row's too.
+void writeAcFields(JsonWriter& writer, int k, bool centreTap) {
+    writer.key("ac");
+    writer.startArray();
+    for (int row = k; row <= (centreTap ? k + 1 : k); ++row) {
+        writer.string(controlName(kVoltageFields[static_cast<std::size_t>(row)]));
+        writer.string(controlName(kCurrentFields[static_cast<std::size_t>(row)]));
+    }
+    writer.endArray();
+}
+
+// Each secondary as the page's DC form needs it.
+void writeDcRowsOfForm(JsonWriter& writer) {
+    writer.key("dcRows");
+    writer.startArray();
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        writer.startObject();
+        writer.key("field");
+        writer.string(controlName(kDcFields[at]));
+        writer.key("winding");
+        writer.string(kWindingNames[at]);
+        writer.key("next");
+        writer.string(k < kLastSecondary ? kWindingNames[at + 1] : std::string_view());
+        writeAcFields(writer, k, false);
+        writer.endObject();
+    }
+    writer.endArray();
+}
+
+// The requirement in a sentence, for the tooltip of the row it feeds: what is asked,
+// and that the row's AC side is not typed but found.
+std::string requirementSentence(const DcRequirement& r, int k, Language language) {
+    const bool zh = language == Language::Chinese;
+    const auto at = static_cast<std::size_t>(k);
+    const std::string name(kWindingNames[at]);
+    const bool centreTap = r.kind == RectifierKind::CentreTap;
+    // S7 has no row after it for a centre tap's second half; the core's refusal follows.
+    const std::string next(k < kLastSecondary ? kWindingNames[at + 1] : std::string_view());
+    const std::string volts = formatNumber(r.Vdc);
+    const std::string amps = formatNumber(r.Idc);
+    const std::string microfarads = formatNumber(r.C * 1e6);
+    if (zh)
+        return name + (centreTap && !next.empty() ? " 与 " + next : std::string()) +
+               (centreTap ? " 接全波中心抽头整流（两半相等，双线并绕）" : " 接桥式整流") +
+               "和电容：直流 " + volts + " V " + amps + " A，" + microfarads +
+               " µF。交流电压和电流由计算得出。";
+    return name + (centreTap && !next.empty() ? " and " + next + " feed" : std::string(" feeds")) +
+           (centreTap ? " a full-wave centre-tap rectifier (equal halves wound bifilar)"
+                      : " a bridge rectifier") +
+           " and capacitor: " + volts + " V DC at " + amps + " A on " + microfarads +
+           " µF. Calculate finds its AC voltage and current.";
+}
+
+// The DC-fed rows of `texts` (see WebSession::calculate), with the DC side of the rows
+// in `judged` (a completed run's) whose requirement is the one the row has now.
+void writeDcRows(JsonWriter& writer, const FieldTexts& texts,
+                 const std::vector<DcSecondary>* judged, Language language) {
+    const InMemoryFields fields(texts);
+    const Expected<std::vector<DcSecondary>, RunStop> read = readDcRequirements(fields);
+    writer.key("dc");
+    writer.startArray();
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const Field field = kDcFields[static_cast<std::size_t>(k)];
+        const std::string& text = texts[indexOf(field)];
+        if (text.empty())
+            continue;
+        const std::optional<DcRequirement> requirement = parseDcRequirement(text);
+        writer.startObject();
+        writer.key("field");
+        writer.string(controlName(field));
+        writer.key("text");
+        writer.string(text);
+        const bool centreTap =
+            requirement && requirement->kind == RectifierKind::CentreTap && k < kLastSecondary;
+        writeAcFields(writer, k, centreTap);
+        std::string tip;
+        if (requirement) {
+            writer.key("kind");
+            writer.string(requirement->kind == RectifierKind::CentreTap ? "ct" : "bridge");
+            writer.key("volts");
+            writer.string(formatNumber(requirement->Vdc));
+            writer.key("amps");
+            writer.string(formatNumber(requirement->Idc));
+            writer.key("microfarads");
+            writer.string(formatNumber(requirement->C * 1e6));
+            tip = requirementSentence(*requirement, k, language);
+        }
+        // The core's reason where it refuses the row: no requirement, or a row it cannot take.
+        if (!read && read.error().field == field)
+            tip += (tip.empty() ? "" : "\n") + describe(read.error(), language);
+        else if (!requirement)
+            tip = describe(RunStop{StopReason::NotADcRequirement, field, k, text}, language);
+        writer.key("tip");
+        writer.string(tip);
+        writer.key("lines");
+        writer.startArray();
+        if (requirement && judged) {
+            for (const DcSecondary& row : *judged) {
+                if (row.winding != k ||
+                    dcRequirementText(row.requirement) != dcRequirementText(*requirement))
+                    continue;
+                for (const std::string& line : describeDcSide(row, language))
+                    writer.string(line);
+            }
+        }
+        writer.endArray();
+        writer.endObject();
+    }
+    writer.endArray();
+}
+
 } // namespace
 
 std::string WebSession::formJson() {
@@ -420,6 +535,7 @@ std::string WebSession::formJson() {
     for (double EI : kGivenCoreSizes)
         writer.string(formatNumber(EI));
     writer.endArray();
+    writeDcRowsOfForm(writer);
     writer.key("version");
     writer.string(kProgramVersion);
     writer.endObject();
@@ -593,6 +709,7 @@ std::string WebSession::run(Command command, std::string_view requestJson,
         carriedOver.push_back(value.field);
     writeFieldList(writer, "carriedOver", carriedOver);
     writeCarried(writer, m_carried, fields);
+    writeDcRows(writer, fields.texts(), outcome.completed() ? &calculation.dc : nullptr, language);
     if (command != Command::Calculate)
         writePanel(writer, language);
     writer.endObject();
@@ -679,6 +796,73 @@ void WebSession::writePanel(JsonWriter& writer, Language language) const {
     writer.endObject();
 }
 
+std::string WebSession::dcRequirement(std::string_view requestJson, std::string_view languageCode) {
+    const Language language = coreLanguageFor(languageCode);
+    const Request read = parse(requestJson, language);
+    if (!read.refusal.empty())
+        return refusal(read);
+    const rapidjson::Document& request = read.document;
+    const std::optional<Field> field = fieldByName(stringMember(request, "row"));
+    const auto row = std::find(kDcFields.begin() + kFirstSecondary, kDcFields.end(), field);
+    if (!field || row == kDcFields.end())
+        return "{}";
+    const int k = static_cast<int>(row - kDcFields.begin());
+    const std::string kind(stringMember(request, "kind"));
+    const std::string text = kind + ':' + std::string(stringMember(request, "volts")) + ':' +
+                             std::string(stringMember(request, "amps")) + ':' +
+                             std::string(stringMember(request, "microfarads"));
+    const std::optional<DcRequirement> requirement = parseDcRequirement(text);
+
+    JsonWriter writer;
+    writer.startObject();
+    const auto refuse = [&writer](std::string_view part, const std::string& reason) {
+        writer.key("error");
+        writer.startObject();
+        writer.key("part");
+        writer.string(part);
+        writer.key("reason");
+        writer.string(reason);
+        writer.endObject();
+        writer.endObject();
+        return finish(writer);
+    };
+    if (!requirement) {
+        // The part the core refuses: each is read in a requirement whose other parts it takes.
+        const bool zh = language == Language::Chinese;
+        const struct {
+            const char* part;
+            const char* en;
+            const char* zh;
+        } kParts[] = {
+            {"volts", "The DC voltage must be a number of volts above 0.",
+             "直流电压必须是大于 0 的伏数。"},
+            {"amps", "The DC current must be a number of amperes above 0.",
+             "直流电流必须是大于 0 的安数。"},
+            {"microfarads", "The capacitance must be a number of microfarads above 0.",
+             "电容必须是大于 0 的微法数。"},
+        };
+        for (std::size_t i = 0; i < std::size(kParts); ++i) {
+            std::string alone = "bridge:1:1:1";
+            const std::string_view typed = stringMember(request, kParts[i].part);
+            alone.replace(7 + 2 * i, 1, typed);
+            if (!parseDcRequirement(alone))
+                return refuse(kParts[i].part, zh ? kParts[i].zh : kParts[i].en);
+        }
+        return refuse("",
+                      describe(RunStop{StopReason::NotADcRequirement, field, k, text}, language));
+    }
+    // The row must fit beside the requirements the other rows have.
+    InMemoryFields fields(fieldsOf(request));
+    fields.setText(*field, dcRequirementText(*requirement));
+    const Expected<std::vector<DcSecondary>, RunStop> rows = readDcRequirements(fields);
+    if (!rows)
+        return refuse("", describe(rows.error(), language));
+    writer.key("text");
+    writer.string(fields.text(*field));
+    writer.endObject();
+    return finish(writer);
+}
+
 std::string WebSession::clear(std::string_view requestJson, std::string_view languageCode) {
     const Request read = parse(requestJson, coreLanguageFor(languageCode));
     if (!read.refusal.empty())
@@ -704,6 +888,8 @@ std::string WebSession::marks(std::string_view requestJson, std::string_view lan
     JsonWriter writer;
     writer.startObject();
     writeCarried(writer, m_carried, fields);
+    writeDcRows(writer, fields.texts(), m_lastRun ? &m_lastRun->calculation.dc : nullptr,
+                coreLanguageFor(languageCode));
     writer.endObject();
     return finish(writer);
 }

@@ -22,6 +22,12 @@
 // longer than a field takes, changes nothing: calculate, clear, marks and save
 // then give {"refused": {"field": its control name or "", "reason": why}} in the
 // command's language, and the page keeps its fields as they are.
+//
+// A secondary that feeds a rectifier has its requirement in its dc field (dcS1 to
+// dcS7, dc_supply.h). The page's form for it sends the parts as typed; the core
+// reads them into the field's text or says which it refuses. Calculate and marks
+// describe each DC-fed row of the fields (the rows it takes, its parts, a sentence),
+// with the lines of its DC side from the last completed run of the same requirement.
 
 #include "assessment/capacity.h"
 #include "assessment/carried_over.h"
@@ -39,7 +45,9 @@ namespace eidesign::web {
 /// The state of one page and its commands; every text in and out is JSON (UTF-8).
 class WebSession {
 public:
-    /// The control table of the form, with the start-up texts, for the page to draw.
+    /// The control table of the form, with the start-up texts, for the page to draw, and
+    /// "dcRows": each secondary's dc field, its name, the next row's name ("" for S7,
+    /// which cannot take a centre tap) and the voltage and current fields it fills.
     static std::string formJson();
 
     /// The page's language for the browser's preferred languages (a JSON array of
@@ -49,7 +57,10 @@ public:
 
     /// One Calculate in `languageCode`. `requestJson`: {"fields": {...}, and "answer": "48"
     /// to answer the core question or null to cancel it}. Without "answer" a run that
-    /// reaches the question gives {"question": message} and changes nothing.
+    /// reaches the question gives {"question": message} and changes nothing. Among what it
+    /// gives, "dc": [{"field": "dcS1", "text", "ac": [the voltage and current fields the
+    /// requirement fills], "kind", "volts", "amps", "microfarads" (for one the core reads),
+    /// "tip": the requirement in words or why it is refused, "lines": its DC side}].
     std::string calculate(std::string_view requestJson, std::string_view languageCode);
 
     /// One Fix (fix_command.h) on the fields of `requestJson`, answered as Calculate is:
@@ -74,11 +85,17 @@ public:
     /// {control name: text}, "passes", "applied"}] after a Fix, "none" when it proved none}.
     std::string panel(std::string_view languageCode) const;
 
+    /// A DC requirement typed into the page's form: {"fields": {...}, "row": "dcS1", "kind":
+    /// "bridge" or "ct", "volts", "amps", "microfarads"}. Gives {"text": the row's field text}
+    /// when the core takes it beside the other rows' requirements, else {"error": {"part":
+    /// "volts", "amps", "microfarads" or "", "reason": why}}.
+    static std::string dcRequirement(std::string_view requestJson, std::string_view languageCode);
+
     /// Clear on the fields of `requestJson` ({"fields": {...}}); gives every field after it.
     std::string clear(std::string_view requestJson, std::string_view languageCode);
 
     /// Which inputs of the fields as they are now ({"fields": {...}}) hold the value the
-    /// last Calculate wrote.
+    /// last Calculate wrote, and "dc": the DC-fed rows of the fields (as Calculate gives them).
     std::string marks(std::string_view requestJson, std::string_view languageCode) const;
 
     /// The design sheet of the last completed run in `languageCode`, or "" when there is none.

@@ -42,9 +42,9 @@ export async function loadCore() {
             blocks.forEach((address) => module._free(address));
         }
     };
-    const [form, language, calculate, fix, remedy, undo, capacity, panel, clear, marks, report,
+    const [form, language, calculate, fix, remedy, undo, capacity, panel, dc, clear, marks, report,
         save, open] = ["form", "language", "calculate", "fix", "remedy", "undo", "capacity", "panel",
-        "clear", "marks", "report", "save", "open"].map(call);
+        "dc", "clear", "marks", "report", "save", "open"].map(call);
     const command = (run) => (request, code) => JSON.parse(run(JSON.stringify(request), code));
     return {
         form: () => JSON.parse(form()),
@@ -56,6 +56,7 @@ export async function loadCore() {
         undo: command(undo),
         capacity: (code) => JSON.parse(capacity(code)),
         panel: (code) => JSON.parse(panel(code)),
+        dcRequirement: command(dc),
         clear: (fields, code) => JSON.parse(clear(JSON.stringify({ fields }), code)),
         marks: (fields, code) => JSON.parse(marks(JSON.stringify({ fields }), code)),
         report,

@@ -18,13 +18,27 @@ export function translate(code, context, source) {
 
 // The page's own words, for what the window says otherwise or not at all: the
 // tooltip of Fix (the window's speaks of its list's arrow) and Capacity, which
-// the window keeps in its Fix list. Chinese is the source, as in the window's
-// translations.
+// the window keeps in its Fix list, and the form of a secondary's DC requirement.
+// Chinese is the source, as in the window's translations.
 const kPageWords = {
     en: {
         "应用能通过全部检查的最佳修正方案": "Apply the best remedy that passes every check",
         "容量": "Capacity",
         "这个铁心在各项检查下能带多大负载": "How much load this core carries within every check",
+        "直流要求：这个次级接桥式或中心抽头整流和电容":
+            "DC requirement: this secondary feeds a bridge or centre-tap rectifier and capacitor",
+        "%1 的直流要求": "DC requirement of %1",
+        "桥式整流": "Bridge rectifier",
+        "全波中心抽头：%1 与 %2 两半相等，双线并绕":
+            "Full-wave centre tap: %1 and %2, equal halves wound bifilar",
+        "全波中心抽头：%1 之后没有次级": "Full-wave centre tap: there is no secondary after %1",
+        "不提供半波整流：它的直流电流会磁化铁心。":
+            "Half-wave is not offered: its DC current magnetises the core.",
+        "直流电压": "DC voltage",
+        "直流电流": "DC current",
+        "电容": "Capacitance",
+        "确定": "OK",
+        "去掉": "Remove",
     },
 };
 

@@ -4,6 +4,7 @@
 // are, and what the core gives back is shown as it is.
 
 import { loadCore } from "./core.js";
+import { DcRequirements } from "./dc_form.js";
 import { designFileName, downloadText, fileBytes } from "./files.js";
 import { drawForm, drawPageControls, retranslateForm, setCaption } from "./form.js";
 import { fillIn, htmlLanguage, kPageTranslations, pageWord, translate, withoutAccessKey } from "./language.js";
@@ -25,6 +26,14 @@ async function startPage() {
     const formElement = byId("Form1");
     const drawn = drawForm(formElement, layout);
     const given = drawPageControls(formElement, drawn, layout.givenCores);
+    // A DC requirement the core takes goes into its row's field, and the design is calculated.
+    const dc = new DcRequirements(formElement, drawn, layout.dcRows, core, {
+        fieldTexts: () => fieldTexts(),
+        apply: (field, text) => {
+            drawn.fields.get(field).value = text;
+            calculate();
+        },
+    });
     const marks = new FieldMarks(drawn.fields, layout.inputs);
 
     const page = {
@@ -39,8 +48,8 @@ async function startPage() {
 
     const tr = (context, source) => translate(page.code, context, source);
 
-    // Fields the page has no control for (a design file's DC requirements) go back to
-    // the core as they came, so that a design opened calculates and saves whole.
+    // Fields the page has no control for go back to the core as they came, so that a
+    // design opened calculates and saves whole.
     let undrawn = {};
 
     function fieldTexts() {
@@ -52,8 +61,11 @@ async function startPage() {
 
     function showFields(texts) {
         undrawn = {};
-        // Records of the fields leave the tick box out while it is not ticked.
-        for (const [name, text] of Object.entries({ chkCore: "0", ...texts })) {
+        // Records of the fields leave out the tick box while it is not ticked, and the
+        // secondaries' DC requirements while they are empty.
+        const unrecorded = { chkCore: "0",
+            ...Object.fromEntries(layout.dcRows.map((row) => [row.field, ""])) };
+        for (const [name, text] of Object.entries({ ...unrecorded, ...texts })) {
             const input = drawn.fields.get(name);
             if (!input) {
                 undrawn[name] = text;
@@ -78,7 +90,30 @@ async function startPage() {
         given.select.value = sizeBox.value;
         stackBox.readOnly = !ticked;
         stackBox.tabIndex = ticked ? 0 : -1;
-        marks.setInputs([...layout.inputs, "chkCore", ...(ticked ? ["TxtEI", "txtH"] : [])]);
+        showInputs();
+    }
+
+    // The voltage and current a DC requirement fills are the run's to find: results,
+    // not inputs, while the row has it.
+    let dcFilled = new Set();
+    function showInputs() {
+        const typed = layout.inputs.filter((name) => !dcFilled.has(name));
+        for (const name of layout.inputs) {
+            const box = drawn.fields.get(name);
+            box.readOnly = dcFilled.has(name);
+            box.tabIndex = box.readOnly ? -1 : 0;
+        }
+        const ticked = given.box.checked;
+        marks.setInputs([...typed, "chkCore", ...layout.dcRows.map((row) => row.field),
+            ...(ticked ? ["TxtEI", "txtH"] : [])]);
+    }
+
+    // The DC-fed rows as the core describes them (a run's or marks' "dc").
+    function showDc(described = []) {
+        const tips = dc.show(described);
+        dcFilled = new Set(tips.keys());
+        marks.showDc(tips);
+        showInputs();
     }
     given.box.addEventListener("input", () => {
         given.box.value = given.box.checked ? "1" : "0";
@@ -133,8 +168,10 @@ async function startPage() {
     // until the next Calculate; the core says which inputs still hold what it wrote.
     function refreshMarks() {
         const result = core.marks(fieldTexts(), page.code);
-        marks.showEdits({ stale: page.calculated,
-            carried: accepted(result) ? result.carried : marks.carried() });
+        const taken = accepted(result);
+        marks.showEdits({ stale: page.calculated, carried: taken ? result.carried : marks.carried() });
+        if (taken)
+            showDc(result.dc);
     }
 
     // An edit also puts the panel below the form away: it was of the design before.
@@ -165,6 +202,7 @@ async function startPage() {
         page.calculated = true;
         fitVerdict();
         marks.showRun(result);
+        showDc(result.dc);
         showPanel(result.panel);
         if (result.stop && !result.stop.quiet)
             showMessage(result.stop.reason);
@@ -350,6 +388,7 @@ async function startPage() {
         showFields(result.fields);
         page.calculated = false;
         marks.clearAll();
+        showDc(core.marks(fieldTexts(), page.code).dc);
         showPanel(null);
         page.name = result.name;
         page.file = file.name;
@@ -415,6 +454,11 @@ async function startPage() {
         setCaption(byId("cmdUndo"),
             fillIn(tr(kDocumentContext, "撤销%1(&U)"), tr(kWindowContext, "修正")));
         marks.setLanguage(code);
+        // The DC rows' tooltips are the core's sentences too.
+        dc.setLanguage(code);
+        const described = core.marks(fieldTexts(), code).dc;
+        if (described)
+            showDc(described);
         // The panel's sentences are the core's: it says them again in the new language.
         if (!panel.hidden)
             showPanel(core.panel(code).panel);

@@ -2,7 +2,8 @@
 // the colour of the check it shows, the grey of a field the last run stopped
 // before reaching, the faded text of a result whose inputs have changed since
 // it was calculated, and the italics of an input holding what the last
-// Calculate wrote. Each mark has its tooltip; a field's look is worked out
+// Calculate wrote, and the frame of a voltage or current that a DC requirement
+// fills (dc_form.js). Each mark has its tooltip; a field's look is worked out
 // from all of them at once, so that setting one never loses another.
 
 import { translate } from "./language.js";
@@ -25,7 +26,8 @@ export class FieldMarks {
         this.code = "zh";
         this.state = new Map();
         for (const name of fields.keys())
-            this.state.set(name, { check: "", tone: "", tip: "", unreached: false, carried: false });
+            this.state.set(name,
+                { check: "", tone: "", tip: "", unreached: false, carried: false, dc: "" });
         this.stale = false;
     }
 
@@ -73,6 +75,13 @@ export class FieldMarks {
         this.applyAll();
     }
 
+    /// The fields DC requirements fill, by name, with the requirement's tooltip.
+    showDc(tips) {
+        for (const [name, mark] of this.state)
+            mark.dc = tips.get(name) ?? "";
+        this.applyAll();
+    }
+
     /// The fields marked as holding what the last Calculate wrote.
     carried() {
         return [...this.state.keys()].filter((name) => this.state.get(name).carried);
@@ -109,6 +118,7 @@ export class FieldMarks {
         input.classList.toggle("unreached", mark.unreached);
         input.classList.toggle("stale", stale && !mark.unreached);
         input.classList.toggle("carried", mark.carried);
+        input.classList.toggle("dc-fed", mark.dc !== "");
         const tips = whole ? [whole] : [];
         if (mark.unreached)
             tips.push(markText(this.code, kNotReached));
@@ -118,6 +128,8 @@ export class FieldMarks {
             tips.push(markText(this.code, kCarried));
         if (mark.tip && !mark.unreached)
             tips.push(mark.tip);
+        if (mark.dc)
+            tips.push(mark.dc);
         if (tips.length)
             input.title = tips.join("\n");
         else
