@@ -10,7 +10,9 @@ runs the same core, compiled to WebAssembly, and must give the same texts to
 the bit. Then a design file goes out through Save and back in through Open,
 the language switch, and Enter in an input; texts the core refuses, results
 that cannot be typed over, and what cannot be opened. A given core, Fix, its
-remedies and the capacity are set against the command line's --json.
+remedies and the capacity are set against the command line's --json. A
+secondary's DC requirement goes in through its form and is set against --batch
+and the command line's readable design.
 """
 
 import json
@@ -84,7 +86,8 @@ TAB_ORDER = {
     "cboU3", "cboI3", "txtNbb", "txtd30", "cboU4", "cboI4", "txtNcc", "txtd40", "cboU5", "cboI5",
     "txtNdd", "txtd50", "cboU6", "cboI6", "txtNee", "txtd60", "cboU7", "cboI11", "txtNff", "txtd80",
     "cboU8", "cboI12", "txtNgg", "txtd90", "cmdcaculate", "cmdclear", "cmdPrint", "chkCore",
-    "cmdFix", "cmdCapacity",
+    "cmdFix", "cmdCapacity", "cmdDcS1", "cmdDcS2", "cmdDcS3", "cmdDcS4", "cmdDcS5", "cmdDcS6",
+    "cmdDcS7",
 }
 
 # Records what the page leaves uncaught, and counts the downloads it starts.
@@ -206,10 +209,24 @@ class Page:
             "for (const box of document.querySelectorAll('#Form1 input:not(.rowlabel)'))"
             "  texts[box.id] = box.value;"
             "return texts;")
-        # Records of the fields (--batch) leave the tick box out while it is not ticked.
+        # Records of the fields (--batch) leave the tick box out while it is not ticked,
+        # and the DC requirements while they are empty.
         if texts.get("chkCore") == "0":
             del texts["chkCore"]
-        return texts
+        return {name: text for name, text in texts.items()
+                if text or not name.startswith("dcS")}
+
+    def fill_dc(self, winding, kind, volts, amps, microfarads):
+        """Opens the DC form of `winding` (S1 to S7) and fills it in."""
+        self.element(f"cmdDc{winding}").click()
+        self.element("dcCentreTap" if kind == "ct" else "dcBridge").click()
+        for box, text in (("dcVolts", volts), ("dcAmps", amps), ("dcMicrofarads", microfarads)):
+            self.type(box, text)
+
+    def set_dc(self, winding, *requirement):
+        """States a DC requirement through the row's form; OK calculates."""
+        self.fill_dc(winding, *requirement)
+        self.calculate([], press=lambda: self.element("dcOk").click())
 
     def panel(self):
         """The panel below the form: status, capacity factor, each remedy's changes."""
@@ -629,6 +646,162 @@ class OpenWhatIsNoFile(PageTest):
         self.assertTrue(page.message().startswith(f"无法打开“{name}”："), page.message())
         self.assertEqual(self.driver.execute_script("return uncaught"), [])
         self.assertEqual(page.fields()["cboU2"], "24")
+
+
+class DcRequirements(PageTest):
+    """A secondary's DC requirement through its row's form: the core writes the field's
+    text, the run finds the row's AC side as --batch does, and the row's tooltip gives
+    the DC side as the command line's readable design does."""
+
+    # name, the row, what is typed (kind, volts, amps, microfarads), the field's text,
+    # the voltage and current fields it fills
+    CASES = [
+        ("a bridge on S1", "S1", ("bridge", "35", "3", "4700"), {"dcS1": "bridge:35V:3A:4700uF"},
+         ["cboU2", "cboI2"]),
+        ("a centre tap over S1 and S2", "S1", ("ct", "12", "1", "2200"),
+         {"dcS1": "ct:12V:1A:2200uF"}, ["cboU2", "cboI2", "cboU3", "cboI3"]),
+        # The core writes the figures as it reads them.
+        ("figures as the core writes them", "S2", ("bridge", "15", "0.50", "1e3"),
+         {"dcS2": "bridge:15V:0.5A:1000uF"}, ["cboU3", "cboI3"]),
+    ]
+
+    def dc_lines(self, winding):
+        """The DC side in the row's button tooltip: every line after the requirement's."""
+        return self.page.element(f"cmdDc{winding}").get_attribute("title").split("\n")[1:]
+
+    def test_form_writes_the_requirement_as_the_command_line(self):
+        page = self.page
+        for name, winding, typed, field, filled in self.CASES:
+            with self.subTest(name):
+                page.load()
+                page.set_dc(winding, *typed)
+                want = batch([("", [{"set": field}, "calculate"], [])], "zh")[0]
+                self.assertEqual(want["runs"][-1]["outcome"], "completed")
+                self.assertEqual(page.fields(), want["fields"])
+                # The AC side is the run's: framed, its tooltip the requirement, not typed over.
+                for box in ("cboU2", "cboI2", "cboU3", "cboI3", "cboU4", "cboI4"):
+                    element = page.element(box)
+                    self.assertEqual(element.get_attribute("readonly") is not None, box in filled)
+                    self.assertEqual("dc-fed" in element.get_attribute("class"), box in filled)
+                element = page.element(filled[0])
+                self.assertIn(winding, element.get_attribute("title"))
+                element.send_keys("9")
+                self.assertEqual(page.fields(), want["fields"])
+                # A centre tap's second half is the first row's to edit.
+                if len(filled) == 4:
+                    self.assertFalse(page.element("cmdDcS2").is_enabled())
+                    self.assertEqual(page.element("cmdDcS2").get_attribute("aria-pressed"), "true")
+
+    def test_dc_lines_are_the_core_s(self):
+        page = self.page
+        page.load()
+        page.set_dc("S1", "bridge", "35", "3", "4700")
+        for language in ("zh", "en"):
+            with self.subTest(language):
+                page.element("langEn" if language == "en" else "langZh").click()
+                design = subprocess.run(
+                    [CLI, "--lang", language, "--dc", "S1=bridge:35V:3A:4700uF"],
+                    capture_output=True, text=True, check=True).stdout
+                lines = self.dc_lines("S1")
+                self.assertEqual(len(lines), 4)
+                self.assertIn("\n".join(lines) + "\n", design)
+                # The voltage box shows them too; the form shows them under its figures.
+                self.assertTrue(page.element("cboU2").get_attribute("title").endswith(
+                    "\n".join(lines)))
+                page.element("cmdDcS1").click()
+                self.assertEqual(page.element("dcLines").text, "\n".join(lines))
+                page.element("dcCancel").click()
+        page.element("cmdDcS1").click()
+        self.assertEqual(page.element("dcTitle").text, "DC requirement of S1")
+        self.assertIn("Half-wave is not offered", page.element("dcHalfWave").text)
+        page.element("dcCancel").click()
+
+    def test_remove_clears_it(self):
+        page = self.page
+        page.load()
+        page.set_dc("S1", "bridge", "35", "3", "4700")
+        # The form opens with the requirement the row has.
+        page.element("cmdDcS1").click()
+        self.assertEqual([page.element(box).get_attribute("value")
+                          for box in ("dcVolts", "dcAmps", "dcMicrofarads")], ["35", "3", "4700"])
+        self.assertTrue(page.element("dcBridge").is_selected())
+        page.calculate([], press=lambda: page.element("dcRemove").click())
+        want = batch([("", [{"set": {"dcS1": "bridge:35V:3A:4700uF"}}, "calculate",
+                            {"set": {"dcS1": ""}}, "calculate"], [])], "zh")[0]
+        self.assertEqual(page.fields(), want["fields"])
+        self.assertNotIn("dcS1", page.fields())
+        self.assertIsNone(page.element("cboU2").get_attribute("readonly"))
+        self.assertNotIn("dc-fed", page.element("cboU2").get_attribute("class"))
+        self.assertEqual(page.element("cmdDcS1").get_attribute("aria-pressed"), "false")
+
+    # name, a requirement stated first (or None), the row, what is typed, the box the
+    # core names (or None), what the form says
+    REFUSED = [
+        ("a voltage that is no number", None, "S1", ("bridge", "abc", "3", "4700"), "dcVolts",
+         "直流电压必须是大于 0 的伏数。"),
+        ("no current", None, "S1", ("bridge", "35", "0", "4700"), "dcAmps",
+         "直流电流必须是大于 0 的安数。"),
+        ("no capacitance", None, "S1", ("bridge", "35", "3", ""), "dcMicrofarads",
+         "电容必须是大于 0 的微法数。"),
+        ("a centre tap over a DC-fed row", ("S2", "bridge", "15", "1", "1000"), "S1",
+         ("ct", "12", "1", "2200"), None, "S2 是上一行中心抽头的另一半，不能再有自己的直流要求。"),
+    ]
+
+    def test_refused_requirements_change_nothing(self):
+        page = self.page
+        for name, before, winding, typed, box, said in self.REFUSED:
+            with self.subTest(name):
+                page.load()
+                if before:
+                    page.set_dc(*before)
+                kept = page.fields()
+                calculations = page.calculations()
+                page.fill_dc(winding, *typed)
+                page.element("dcOk").click()
+                self.assertIsNotNone(page.element("dcDialog").get_attribute("open"))
+                self.assertEqual(page.element("dcError").text, said)
+                if box:
+                    self.assertEqual(page.element(box).get_attribute("aria-invalid"), "true")
+                    self.assertEqual(
+                        self.driver.execute_script("return document.activeElement.id"), box)
+                page.element("dcCancel").click()
+                self.assertEqual(page.calculations(), calculations)
+                self.assertEqual(page.fields(), kept)
+
+    # name, the DC requirements of a design file, the tooltip of the row the core refuses
+    OPENED = [
+        ("a centre tap on S7", {"dcS7": "ct:12V:1A:2200uF"}, "cmdDcS7",
+         "中心抽头需要相邻两个次级，S7 之后没有次级。"),
+        ("no requirement", {"dcS2": "half:12V:1A:2200uF"}, "cmdDcS2",
+         "S2 的直流要求 “half:12V:1A:2200uF” 看不懂"),
+    ]
+
+    def test_a_file_s_requirement_the_core_refuses(self):
+        page = self.page
+        for name, fields, button, said in self.OPENED:
+            with self.subTest(name):
+                page.load()
+                design = self.downloads / "dc.eid"
+                design.write_text(json.dumps({"format": "eidesign", "version": 1,
+                                              "fields": fields}), encoding="utf-8")
+                self.driver.find_element(By.ID, "openFile").send_keys(str(design))
+                wait(self.driver, 5,
+                     lambda _: page.element(button).get_attribute("aria-pressed") == "true")
+                self.assertIn(said, page.element(button).get_attribute("title"))
+                # Calculate stops as the command line does.
+                page.calculate([])
+                want = batch([("", [{"set": fields}, "calculate"], [])], "zh")[0]
+                self.assertEqual(page.message(), want["runs"][-1]["reason"])
+                self.assertEqual(page.fields(), want["fields"])
+
+    def test_no_centre_tap_on_s7(self):
+        page = self.page
+        page.load()
+        page.element("cmdDcS7").click()
+        self.assertFalse(page.element("dcCentreTap").is_enabled())
+        page.element("dcCancel").click()
+        page.element("cmdDcS6").click()
+        self.assertTrue(page.element("dcCentreTap").is_enabled())
 
 
 def main():
