@@ -4,8 +4,10 @@
 usage: scripts/web-screenshots.py [build-wasm/web/index.html]
 
 Writes docs/web.png (a desktop browser in Chinese, 24 V 5 A at 10 %
-calculated) and docs/web_phone.png (a phone's 390 px wide screen in English,
-the same design). Build the page first with scripts/build-web.sh.
+calculated), docs/web_phone.png (a phone's 390 px wide screen in English,
+the same design) and docs/web_dc.png (in English, S1 feeding a bridge
+rectifier of 35 V 3 A on 4700 uF, calculated, and its DC form opened again
+below the form). Build the page first with scripts/build-web.sh.
 """
 
 import pathlib
@@ -20,7 +22,30 @@ from selenium.webdriver.support.ui import WebDriverWait
 DESIGN = {"cboU2": "24", "cboI2": "5", "cboE5": "10"}
 
 
-def shoot(page, language, width, height, out, phone=False):
+def state_dc(driver):
+    """S1's DC requirement through its form, then the form opened again, under the rows."""
+    driver.find_element(By.ID, "cmdDcS1").click()
+    for name, text in (("dcVolts", "35"), ("dcAmps", "3"), ("dcMicrofarads", "4700")):
+        driver.find_element(By.ID, name).send_keys(text)
+    driver.find_element(By.ID, "dcOk").click()
+    WebDriverWait(driver, 10).until(
+        lambda d: d.execute_script("return document.body.dataset.calculations === '1'"))
+    driver.find_element(By.ID, "cmdDcS1").click()
+    driver.execute_script("const form = document.getElementById('dcDialog');"
+                          "form.style.marginTop = '592px';"
+                          "document.activeElement.blur();")
+
+
+def state_design(driver):
+    for name, text in DESIGN.items():
+        box = driver.find_element(By.ID, name)
+        box.clear()
+        box.send_keys(text)
+    driver.find_element(By.ID, "cmdcaculate").click()
+    driver.execute_script("document.activeElement.blur(); window.scrollTo(0, 0);")
+
+
+def shoot(page, language, width, height, out, phone=False, state=state_design):
     options = Options()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
@@ -36,12 +61,7 @@ def shoot(page, language, width, height, out, phone=False):
         driver.get(page.resolve().as_uri())
         WebDriverWait(driver, 10).until(
             lambda d: d.execute_script("return document.body.dataset.ready !== undefined"))
-        for name, text in DESIGN.items():
-            box = driver.find_element(By.ID, name)
-            box.clear()
-            box.send_keys(text)
-        driver.find_element(By.ID, "cmdcaculate").click()
-        driver.execute_script("document.activeElement.blur(); window.scrollTo(0, 0);")
+        state(driver)
         driver.save_screenshot(str(out))
     finally:
         driver.quit()
@@ -54,6 +74,7 @@ def main():
     docs = pathlib.Path(__file__).resolve().parent.parent / "docs"
     shoot(page, "zh-CN", 640, 760, docs / "web.png")
     shoot(page, "en-US", 390, 480, docs / "web_phone.png", phone=True)
+    shoot(page, "en-US", 640, 1100, docs / "web_dc.png", state=state_dc)
 
 
 if __name__ == "__main__":
