@@ -7,12 +7,14 @@
 #include "assessment/calculate_command.h"
 #include "assessment/capacity.h"
 #include "assessment/carried_over.h"
+#include "assessment/dc_supply.h"
 #include "assessment/fix_command.h"
 #include "assessment/remedies.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/fields.h"
 #include "fields/windings.h"
+#include "tests/recording_fields.h"
 #include "tests/ui/dialog_watchdog.h"
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
@@ -34,6 +36,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +56,29 @@ namespace {
 bool isDcRequirement(Field field) {
     return std::find(eidesign::kDcFields.begin(), eidesign::kDcFields.end(), field) !=
            eidesign::kDcFields.end();
+}
+
+std::size_t row(int winding) {
+    return static_cast<std::size_t>(winding);
+}
+
+// The Rectifier load dialog's entries, as the user fills them in.
+struct RectifierLoad {
+    bool centreTap = false;
+    QString V, A, uF;
+};
+
+void fillIn(QWidget& dialog, const RectifierLoad& load) {
+    auto* kind = dialog.findChild<QRadioButton*>(load.centreTap ? u"centreTap"_s : u"bridge"_s);
+    QVERIFY(kind);
+    kind->click();
+    const std::pair<const char16_t*, QString> entries[] = {
+        {u"dcVoltage", load.V}, {u"dcCurrent", load.A}, {u"dcCapacitance", load.uF}};
+    for (const auto& [name, text] : entries) {
+        auto* edit = dialog.findChild<QLineEdit*>(QString::fromUtf16(name));
+        QVERIFY(edit);
+        edit->setText(text);
+    }
 }
 
 } // namespace
@@ -97,6 +123,11 @@ private Q_SLOTS:
     void fixThatChangesNothing();
     void remedyListIsTheCoresAndAppliesOne();
     void capacityOfTheCoreShown();
+    void rectifierLoadWrittenAndCalculated_data();
+    void rectifierLoadWrittenAndCalculated();
+    void rectifierLoadOfACentreTapRemoved();
+    void rectifierLoadRefused_data();
+    void rectifierLoadRefused();
 
 private:
     QWidget* control(const QString& name) const {
@@ -113,6 +144,7 @@ private:
     };
     Preview preview();
     void giveCore(const QString& size, const QString& stack);
+    void chooseFromRowMenu(const QString& name);
     QStringList remedyEntries();
 
     std::unique_ptr<eidesign::ui::WindowTranslation> m_translation;
@@ -977,6 +1009,221 @@ void DesignWindowTest::capacityOfTheCoreShown() {
         eidesign::designCapacity(run.shown, run.calculation.outcome.values);
     QCOMPARE(capacity.factor, 1.64);
     QCOMPARE(said, toQString(eidesign::capacitySentence(capacity, eidesign::Language::Chinese)));
+}
+
+// Right-clicks a drop-down box and picks Rectifier load from its menu, as the user does.
+void DesignWindowTest::chooseFromRowMenu(const QString& name) {
+    auto* box = qobject_cast<QComboBox*>(control(name));
+    QVERIFY2(box, qPrintable(name));
+    bool picked = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || picked)
+            return;
+        picked = true;
+        auto* load = menu->findChild<QAction*>(u"actionRectifierLoad"_s);
+        if (load == nullptr) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(load);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start(10);
+    const QPoint at(4, box->height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &click);
+    poll.stop();
+    QVERIFY2(picked, "no menu opened");
+}
+
+void DesignWindowTest::rectifierLoadWrittenAndCalculated_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("winding");
+    QTest::addColumn<bool>("centreTap");
+    QTest::addColumn<QString>("V");
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<QString>("uF");
+    QTest::addColumn<QString>("requirement");
+    QTest::newRow("S1 bridge from its voltage box")
+        << u"cboU2"_s << 2 << false << u"35"_s << u"3"_s << u"4700"_s << u"bridge:35V:3A:4700uF"_s;
+    QTest::newRow("S3 centre tap over S3 and S4 from its current box")
+        << u"cboI4"_s << 4 << true << u"12"_s << u"1.0"_s << u"2200"_s << u"ct:12V:1A:2200uF"_s;
+    QTest::newRow("S7 bridge, offered no centre tap")
+        << u"cboI12"_s << 8 << false << u"24"_s << u"0.5"_s << u"1000"_s
+        << u"bridge:24V:0.5A:1000uF"_s;
+}
+
+// The dialog composes the requirement as the core writes it, and OK calculates: the window
+// then shows what calculateCommand gives for the same texts, the row marked as DC-fed.
+void DesignWindowTest::rectifierLoadWrittenAndCalculated() {
+    QFETCH(QString, box);
+    QFETCH(int, winding);
+    QFETCH(bool, centreTap);
+    QFETCH(QString, V);
+    QFETCH(QString, A);
+    QFETCH(QString, uF);
+    QFETCH(QString, requirement);
+    // Every row in use: the method designs the secondaries up to the first empty one.
+    for (const auto& [field, value] : eidesign::kSevenSecondaries)
+        m_window->editField(field, value);
+    QString title;
+    bool centreTapOffered = false;
+    m_dialogs->expect([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        centreTapOffered = dialog.findChild<QRadioButton*>(u"centreTap"_s)->isEnabled();
+        fillIn(dialog, {centreTap, V, A, uF});
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    chooseFromRowMenu(box);
+    const QString name = toQString(eidesign::kWindingNames[row(winding)]);
+    QVERIFY2(title.contains(name), qPrintable(title));
+    QCOMPARE(centreTapOffered, winding < eidesign::kLastSecondary);
+    const Field dc = eidesign::kDcFields[row(winding)];
+    QCOMPARE(toQString(m_window->fields().text(dc)), requirement);
+
+    eidesign::InMemoryFields same;
+    for (const auto& [field, value] : eidesign::kSevenSecondaries)
+        same.setText(field, value);
+    same.setText(dc, requirement.toStdString());
+    eidesign::CarriedOver fresh;
+    const eidesign::CalculateResult run =
+        eidesign::calculateCommand(fresh, same, eidesign::Language::Chinese);
+    QVERIFY(run.completed());
+    const eidesign::FieldTexts shown = eidesign::readFieldTexts(m_window->fields());
+    for (Field field : eidesign::kAllFields) {
+        QVERIFY2(shown[eidesign::indexOf(field)] == same.view(field),
+                 eidesign::controlName(field).data());
+    }
+
+    // The row, and a centre tap's second half, read as results with the requirement and
+    // the DC side in their tooltip; the next row is the user's as before.
+    const int last = centreTap ? winding + 1 : winding;
+    const QString side = toQString(
+        eidesign::describeDcSide(run.calculation.dc.at(0), eidesign::Language::Chinese).front());
+    for (int k = winding; k <= eidesign::kLastSecondary && k <= last + 1; ++k) {
+        const bool fed = k <= last;
+        const auto& fields = static_cast<eidesign::ui::WindowFields&>(m_window->fields());
+        for (Field field : {eidesign::kVoltageFields[row(k)], eidesign::kCurrentFields[row(k)]}) {
+            const char* which = eidesign::controlName(field).data();
+            QCOMPARE(m_window->markedDcFed(field), fed);
+            QLineEdit& edit = fields.edit(field);
+            QVERIFY2(edit.isReadOnly() == fed, which);
+            QVERIFY2(edit.toolTip().contains(side) == fed, which);
+            QVERIFY2(edit.toolTip().contains(u"4700"_s) == (fed && winding == 2), which);
+        }
+        auto* mark = m_window->findChild<QToolButton*>(u"dcMark"_s +
+                                                       toQString(eidesign::kWindingNames[row(k)]));
+        QVERIFY(mark);
+        QCOMPARE(mark->isVisible(), fed);
+    }
+
+    // Neither typing, nor a key, nor the wheel changes a value the core found.
+    auto* found = qobject_cast<QComboBox*>(control(box));
+    const QString value = found->currentText();
+    found->setFocus();
+    QTest::keyClicks(found, u"9"_s);
+    QTest::keyClick(found, Qt::Key_Down);
+    QWheelEvent wheel(QPointF(5, 5), found->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(found, &wheel);
+    QCOMPARE(found->currentText(), value);
+    QVERIFY(!m_window->markedStale(Field::txtP2));
+}
+
+// The second half of a centre tap opens its first half's requirement, which Remove takes
+// away: both rows are the user's again, with the values the last run found.
+void DesignWindowTest::rectifierLoadOfACentreTapRemoved() {
+    m_window->editField(Field::dcS1, "ct:12V:1A:2200uF");
+    click(QStringLiteral("cmdcaculate"));
+    const QString volts = text(u"cboU3"_s);
+    QVERIFY(m_window->markedDcFed(Field::cboU3));
+    QString title;
+    QString shown;
+    bool centreTap = false;
+    m_dialogs->expect([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        centreTap = dialog.findChild<QRadioButton*>(u"centreTap"_s)->isChecked();
+        for (const char16_t* name : {u"dcVoltage", u"dcCurrent", u"dcCapacitance"})
+            shown += dialog.findChild<QLineEdit*>(QString::fromUtf16(name))->text() + u' ';
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"removeRequirement"_s), Qt::LeftButton);
+    });
+    m_window->editRectifierLoad(3);
+    QVERIFY2(title.contains(u"S1"_s), qPrintable(title));
+    QVERIFY(centreTap);
+    QCOMPARE(shown, u"12 1 2200 "_s);
+    QCOMPARE(m_window->fields().text(Field::dcS1), std::string());
+    for (Field field : {Field::cboU2, Field::cboI2, Field::cboU3, Field::cboI3}) {
+        QVERIFY(!m_window->markedDcFed(field));
+        const auto& fields = static_cast<eidesign::ui::WindowFields&>(m_window->fields());
+        QVERIFY(!fields.edit(field).isReadOnly());
+        QVERIFY(!fields.edit(field).toolTip().contains(u"2200"_s));
+    }
+    QVERIFY(!m_window->findChild<QToolButton*>(u"dcMarkS2"_s)->isVisible());
+    QCOMPARE(text(u"cboU3"_s), volts);
+    // No Calculate: the design has changed since the last one.
+    QVERIFY(m_window->markedStale(Field::txtP2));
+}
+
+void DesignWindowTest::rectifierLoadRefused_data() {
+    QTest::addColumn<int>("winding");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("centreTap");
+    QTest::addColumn<QString>("V");
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<QString>("uF");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a voltage that is no number")
+        << 2 << QString() << false << u"35 V"_s << u"3"_s << u"4700"_s << u"满载直流电压"_s
+        << u"dcVoltage"_s;
+    QTest::newRow("no current") << 2 << QString() << false << u"35"_s << u"0"_s << u"4700"_s
+                                << u"直流电流"_s << u"dcCurrent"_s;
+    QTest::newRow("no capacitance") << 2 << QString() << false << u"35"_s << u"3"_s << QString()
+                                    << u"滤波电容"_s << u"dcCapacitance"_s;
+    // The core's reason, as a Calculate would stop on it.
+    QTest::newRow("a centre tap over a row with a requirement of its own")
+        << 3 << u"bridge:5V:1A:1000uF"_s << true << u"12"_s << u"1"_s << u"2200"_s
+        << toQString(eidesign::describe({eidesign::StopReason::DcRowTaken, Field::dcS3, 4, {}},
+                                        eidesign::Language::Chinese))
+        << QString();
+}
+
+// What cannot be a requirement is refused in the dialog, which stays open and says why;
+// Cancel then leaves the design as it was, uncalculated.
+void DesignWindowTest::rectifierLoadRefused() {
+    QFETCH(int, winding);
+    QFETCH(QString, given);
+    QFETCH(bool, centreTap);
+    QFETCH(QString, V);
+    QFETCH(QString, A);
+    QFETCH(QString, uF);
+    QFETCH(QString, says);
+    QFETCH(QString, focus);
+    const Field next = eidesign::kDcFields[row(winding + 1)];
+    if (!given.isEmpty())
+        m_window->editField(next, given.toStdString());
+    QString problem;
+    QString focused;
+    bool open = false;
+    m_dialogs->expect([&](QWidget& dialog) {
+        fillIn(dialog, {centreTap, V, A, uF});
+        clickButton(dialog, QDialogButtonBox::Ok);
+        open = dialog.isVisible();
+        auto* label = dialog.findChild<QLabel*>(u"problem"_s);
+        problem = label->isVisible() ? label->text() : QString();
+        focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    });
+    m_window->editRectifierLoad(winding);
+    QVERIFY(open);
+    QVERIFY2(problem.contains(says), qPrintable(problem));
+    if (!focus.isEmpty())
+        QCOMPARE(focused, focus);
+    QCOMPARE(m_window->fields().text(eidesign::kDcFields[row(winding)]), std::string());
+    QCOMPARE(toQString(m_window->fields().text(next)), given);
+    QCOMPARE(text(u"txtP2"_s), QString());
 }
 
 QTEST_MAIN(DesignWindowTest)

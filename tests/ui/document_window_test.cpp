@@ -96,6 +96,7 @@ private Q_SLOTS:
     void reportNamesTheDesign();
     void nameTooLongIsRefused();
     void givenCoreFixedAndUndoneFromTheKeyboard();
+    void rectifierLoadKeptByTheFileAndGivenFromTheEditMenu();
 
 private:
     QString text(Field field) const { return m_window->form().fields().text(field).c_str(); }
@@ -536,6 +537,45 @@ void DocumentWindowTest::givenCoreFixedAndUndoneFromTheKeyboard() {
 
     QVERIFY(m_window->saveTo(path(u"saved.eid"_s)));
     QCOMPARE(readDesign(path(u"saved.eid"_s))[eidesign::indexOf(Field::chkCore)], "1");
+}
+
+// A design file's DC requirement opens as the row's mark and saves back as it came; Edit >
+// Rectifier load opens the row that has the focus, and taking the requirement away is a
+// change to save.
+void DocumentWindowTest::rectifierLoadKeptByTheFileAndGivenFromTheEditMenu() {
+    writeAll(path(u"dc.eid"_s), designWith({{Field::dcS1, "bridge:35V:3A:4700uF"}}));
+    QVERIFY(m_window->openFile(path(u"dc.eid"_s)));
+    eidesign::ui::DesignWindow& form = m_window->form();
+    QVERIFY(form.markedDcFed(Field::cboU2) && form.markedDcFed(Field::cboI2));
+    QVERIFY(!form.markedDcFed(Field::cboU3));
+    auto& fields = static_cast<eidesign::ui::WindowFields&>(form.fields());
+    QVERIFY(fields.edit(Field::cboU2).toolTip().contains(u"35 V"_s));
+    QVERIFY(!m_window->isModified());
+    QVERIFY(m_window->saveTo(path(u"saved.eid"_s)));
+    QCOMPARE(readDesign(path(u"saved.eid"_s))[eidesign::indexOf(Field::dcS1)],
+             "bridge:35V:3A:4700uF");
+
+    const std::pair<Field, const char16_t*> focused[] = {{Field::txtd40, u"S3"},
+                                                         {Field::cboI2, u"S1"}};
+    for (const auto& [field, row] : focused) {
+        fields.widget(field).setFocus();
+        QString title;
+        m_dialogs->expect([&](QWidget& dialog) {
+            title = dialog.windowTitle();
+            if (title.contains(u"S1"_s))
+                QTest::mouseClick(dialog.findChild<QPushButton*>(u"removeRequirement"_s),
+                                  Qt::LeftButton);
+            else
+                clickButton(dialog, QDialogButtonBox::Cancel);
+        });
+        action("actionRectifierLoad")->trigger();
+        QVERIFY2(title.contains(QString::fromUtf16(row)), qPrintable(title));
+    }
+    QCOMPARE(text(Field::dcS1), QString());
+    QVERIFY(!form.markedDcFed(Field::cboU2));
+    QTRY_VERIFY(m_window->isWindowModified());
+    QVERIFY(m_window->save());
+    QCOMPARE(readDesign(path(u"saved.eid"_s))[eidesign::indexOf(Field::dcS1)], "");
 }
 
 QTEST_MAIN(DocumentWindowTest)

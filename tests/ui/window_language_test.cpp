@@ -2,6 +2,7 @@
 // chooses, the captions, prompt and warnings in English and in Chinese, and
 // English captions that fit the fixed layout.
 
+#include "fields/windings.h"
 #include "form/form_layout.h"
 #include "tests/ui/dialog_watchdog.h"
 #include "ui/application_setup.h"
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void translatedCaptionsFitTheirBoxes();
     void promptAndWarning_data();
     void promptAndWarning();
+    void rectifierLoadInTheWindowsLanguage_data() { addTranslatedLanguages(); }
+    void rectifierLoadInTheWindowsLanguage();
 
 private:
     static void addTranslatedLanguages();
@@ -320,6 +323,34 @@ void WindowLanguageTest::promptAndWarning() {
     QCOMPARE(hasChinese(dialogTexts), code == u"zh"_s);
     QVERIFY2(warning.contains(reason) && warning.contains(u"x"_s), qPrintable(warning));
     QCOMPARE(hasChinese(warning), code == u"zh"_s);
+}
+
+// A DC-fed row's tooltip, the core's lines in it included, and everything the Rectifier
+// load dialog says, its refusal and the core's reason for no centre tap on S7 among them.
+void WindowLanguageTest::rectifierLoadInTheWindowsLanguage() {
+    QFETCH(QString, code);
+    open(code);
+    m_window->editField(eidesign::Field::dcS1, "bridge:35V:3A:4700uF");
+    m_window->calculate();
+    const QString tip = qobject_cast<QComboBox*>(control(u"cboU2"_s))->lineEdit()->toolTip();
+    QVERIFY2(tip.contains(u"4.74 V"_s) && !hasChinese(tip), qPrintable(tip));
+
+    DialogWatchdog dialogs;
+    QStringList said;
+    dialogs.expect([&](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>(u"dcVoltage"_s)->setText(u"x"_s);
+        clickButton(dialog, QDialogButtonBox::Ok);
+        said << dialog.windowTitle();
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            said << label->text();
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            said << button->text() << button->toolTip();
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    });
+    m_window->editRectifierLoad(eidesign::kLastSecondary);
+    QVERIFY(dialogs.unexpected().isEmpty() && dialogs.unanswered() == 0);
+    const QString all = said.join(u'\n');
+    QVERIFY2(all.contains(u"S7"_s) && !hasChinese(all), qPrintable(all));
 }
 
 QTEST_MAIN(WindowLanguageTest)
