@@ -3,10 +3,12 @@
 // user gets; the product eidesign has none of these modes.
 //
 //   eidesign-window-bench [--lang zh|en] --screenshot FILE.png
-//                         [--set NAME=TEXT | --calculate | --fix]... [--fix-list] [FILE.eid]
+//                         [--set NAME=TEXT | --calculate | --fix]... [--fix-list | --tooltip NAME]
+//                         [FILE.eid]
 //                         renders the window offscreen (with the design file) after the
 //                         edits, Calculates and Fixes, in the order given, and exits; with
-//                         --fix-list, with the Fix button's list of remedies open
+//                         --fix-list, with the Fix button's list of remedies open; with
+//                         --tooltip, with the tooltip of the control NAME shown under it
 //   eidesign-window-bench --bench-calculate [RUNS]
 //                         times Calculate with seven secondaries
 //   eidesign-window-bench --first-paint LAUNCH
@@ -24,8 +26,10 @@
 #include "text/utf8.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -33,6 +37,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <charconv>
 #include <cstdio>
@@ -55,13 +60,14 @@ struct Options {
     QString design;
     std::vector<Step> steps;
     bool fixList = false;
+    QString tooltip;
     int benchRuns = 0;
     QString firstPaint;
 };
 
 constexpr const char* kUsage = "usage: eidesign [--lang zh|en] "
                                "[--screenshot FILE.png [--set NAME=TEXT | --calculate | --fix]... "
-                               "[--fix-list]] "
+                               "[--fix-list | --tooltip NAME]] "
                                "[--bench-calculate [RUNS]] [FILE.eid]\n"
                                "       eidesign --version | --help\n";
 
@@ -133,6 +139,8 @@ std::optional<Options> parse(const QStringList& arguments) {
             options.steps.push_back({std::nullopt, {}, true});
         } else if (arg == QLatin1String("--fix-list")) {
             options.fixList = true;
+        } else if (arg == QLatin1String("--tooltip") && i + 1 < arguments.size()) {
+            options.tooltip = arguments[++i];
         } else if (arg == QLatin1String("--set") && i + 1 < arguments.size()) {
             const std::string edit = arguments[++i].toStdString();
             const std::size_t equals = edit.find('=');
@@ -166,24 +174,22 @@ std::optional<Options> parse(const QStringList& arguments) {
     // One mode at a time, and edits only for a picture.
     const int modes = (options.screenshot.isEmpty() ? 0 : 1) + (options.benchRuns > 0 ? 1 : 0) +
                       (options.firstPaint.isEmpty() ? 0 : 1);
-    if (modes != 1 || ((!options.steps.empty() || options.fixList) && options.screenshot.isEmpty()))
+    const bool popup = options.fixList || !options.tooltip.isEmpty();
+    if (modes != 1 || ((!options.steps.empty() || popup) && options.screenshot.isEmpty()) ||
+        (options.fixList && !options.tooltip.isEmpty()))
         return std::nullopt;
     return options;
 }
 
-// The window with the Fix button's list open below the button: the list is a popup of
-// its own, drawn over the window's picture where it opened, on a canvas large enough for
-// both.
-QPixmap withFixList(eidesign::ui::DocumentWindow& window, eidesign::ui::DesignWindow& form) {
-    auto* button = form.findChild<QToolButton*>(QStringLiteral("cmdFix"));
-    QMenu& menu = form.fixMenu();
-    menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+// The window with a popup open over it: the popup is a window of its own, drawn over the
+// window's picture where it opened, on a canvas large enough for both.
+QPixmap withPopup(eidesign::ui::DocumentWindow& window, QWidget& popup) {
     QApplication::processEvents();
     const QPixmap frame = window.grab();
-    const QPixmap list = menu.grab();
+    const QPixmap list = popup.grab();
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
     const QRect windowPlace(origin, frame.size() / frame.devicePixelRatio());
-    const QRect listPlace(menu.pos(), list.size() / list.devicePixelRatio());
+    const QRect listPlace(popup.pos(), list.size() / list.devicePixelRatio());
     const QRect canvas = windowPlace.united(listPlace);
     QPixmap picture(canvas.size() * frame.devicePixelRatio());
     picture.setDevicePixelRatio(frame.devicePixelRatio());
@@ -192,8 +198,42 @@ QPixmap withFixList(eidesign::ui::DocumentWindow& window, eidesign::ui::DesignWi
     painter.drawPixmap(windowPlace.topLeft() - canvas.topLeft(), frame);
     painter.drawPixmap(listPlace.topLeft() - canvas.topLeft(), list);
     painter.end();
+    return picture;
+}
+
+// The window with the Fix button's list open below the button.
+QPixmap withFixList(eidesign::ui::DocumentWindow& window, eidesign::ui::DesignWindow& form) {
+    auto* button = form.findChild<QToolButton*>(QStringLiteral("cmdFix"));
+    QMenu& menu = form.fixMenu();
+    menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+    const QPixmap picture = withPopup(window, menu);
     menu.hide();
     return picture;
+}
+
+// The window with the tooltip of a control shown under it, as hovering shows it; nothing
+// for a control the form does not have or one without a tooltip.
+std::optional<QPixmap> withToolTip(eidesign::ui::DocumentWindow& window,
+                                   eidesign::ui::DesignWindow& form, const QString& name) {
+    auto* control = form.findChild<QWidget*>(name);
+    if (control == nullptr)
+        return std::nullopt;
+    // A drop-down box shows the tooltip of its line edit.
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        control = box->lineEdit();
+    if (control->toolTip().isEmpty())
+        return std::nullopt;
+    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), control->toolTip(),
+                       control);
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            const QPixmap picture = withPopup(window, *top);
+            QToolTip::hideText();
+            return picture;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -233,8 +273,19 @@ int main(int argc, char** argv) {
                 form.calculate();
         }
         QApplication::processEvents();
-        const QPixmap picture = options->fixList ? withFixList(window, form) : window.grab();
-        if (!picture.save(options->screenshot, "PNG")) {
+        std::optional<QPixmap> picture;
+        if (options->fixList)
+            picture = withFixList(window, form);
+        else if (!options->tooltip.isEmpty())
+            picture = withToolTip(window, form, options->tooltip);
+        else
+            picture = window.grab();
+        if (!picture) {
+            std::fprintf(stderr, "eidesign-window-bench: no tooltip on %s\n",
+                         options->tooltip.toUtf8().constData());
+            return 1;
+        }
+        if (!picture->save(options->screenshot, "PNG")) {
             std::fprintf(stderr, "eidesign-window-bench: cannot write %s\n",
                          options->screenshot.toLocal8Bit().constData());
             return 1;
