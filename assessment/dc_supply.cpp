@@ -175,6 +175,14 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
         // A run that stops is left to the Calculate itself, which stops at the same place.
         if (!outcome.completed())
             break;
+        // The sizing ends at the first unused secondary: a DC row after it gets no turns.
+        for (const DcSecondary& row : rows) {
+            if (!outcome.values.windings[static_cast<std::size_t>(row.winding)].sized)
+                return RunStop{StopReason::DcRowNotDesigned,
+                               kDcFields[static_cast<std::size_t>(row.winding)],
+                               row.winding,
+                               {}};
+        }
         const Expected<Estimates, OutsideBasis> estimates = estimateDesign(outcome.values);
         bool settled = true;
         std::vector<std::pair<std::string, std::string>> next = shown;

@@ -203,6 +203,12 @@ std::string describe(const RunStop& stop, Language language) {
     case StopReason::DcRequirementUnmet:
         return zh ? winding + " 的直流要求无法满足：" + stop.text
                   : "The DC requirement of " + winding + " cannot be met: " + stop.text;
+    case StopReason::DcRowNotDesigned:
+        return zh ? winding + " 在一个未用的次级之后：第一个电压为 0 的次级之后的各行不设计，"
+                              "请把直流要求放在前面的行。"
+                  : winding + " comes after an unused secondary, and the rows after the first "
+                              "secondary at 0 V are not designed: put the DC requirement on an "
+                              "earlier row.";
     case StopReason::OutOfRange:
         return zh ? field + "的结果太大，无法计算；请检查输入。"
                   : "The result for " + field +

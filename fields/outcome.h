@@ -35,6 +35,7 @@ enum class StopReason {
     DcRowTaken,               ///< a DC requirement on the other half of a centre tap
     CentreTapWithoutHalf,     ///< a centre tap on S7, with no secondary after it
     DcRequirementUnmet,       ///< no AC voltage gives the DC asked for (text: the model's why)
+    DcRowNotDesigned,         ///< a DC-fed row after an unused secondary, which ends the design
 };
 
 /// Where and why a run stopped.

@@ -107,6 +107,9 @@ TEST(DcSecondary, StopsWithAReasonWhereARequirementCannotBe) {
         {"too little capacitance",
          {{Field::dcS1, "bridge:5V:3A:470uF"}},
          StopReason::DcRequirementUnmet},
+        {"after an unused row",
+         {{Field::dcS3, "bridge:12V:1A:2200uF"}},
+         StopReason::DcRowNotDesigned},
     };
     for (const DcStop& c : cases) {
         RecordingFields fields(c.set);
