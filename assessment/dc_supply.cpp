@@ -211,8 +211,11 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
                     emfForDcVoltage(circuit, r.Vdc);
                 if (!needed) {
                     const Field field = kDcFields[static_cast<std::size_t>(rows[i].winding)];
+                    // The stop is put in words later, in either language: both go with it.
                     return RunStop{StopReason::DcRequirementUnmet, field, rows[i].winding,
-                                   rectifierProblemReason(needed.error(), Language::English)};
+                                   rectifierProblemReason(needed.error(), Language::English) +
+                                       kReasonSeparator +
+                                       rectifierProblemReason(needed.error(), Language::Chinese)};
                 }
                 E = needed->E;
                 Irms = needed->operation.Irms;

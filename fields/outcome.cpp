@@ -200,9 +200,14 @@ std::string describe(const RunStop& stop, Language language) {
     case StopReason::CentreTapWithoutHalf:
         return zh ? "中心抽头需要相邻两个次级，S7 之后没有次级。"
                   : "A centre tap takes two adjacent secondaries, and there is none after S7.";
-    case StopReason::DcRequirementUnmet:
-        return zh ? winding + " 的直流要求无法满足：" + stop.text
-                  : "The DC requirement of " + winding + " cannot be met: " + stop.text;
+    case StopReason::DcRequirementUnmet: {
+        const std::size_t split = stop.text.find(kReasonSeparator);
+        const std::string why = split == std::string::npos ? stop.text
+                                : zh                       ? stop.text.substr(split + 1)
+                                                           : stop.text.substr(0, split);
+        return zh ? winding + " 的直流要求无法满足：" + why
+                  : "The DC requirement of " + winding + " cannot be met: " + why;
+    }
     case StopReason::DcRowNotDesigned:
         return zh ? winding + " 在一个未用的次级之后：第一个电压为 0 的次级之后的各行不设计，"
                               "请把直流要求放在前面的行。"

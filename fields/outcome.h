@@ -34,9 +34,13 @@ enum class StopReason {
     NotADcRequirement,        ///< a DC requirement that does not read as KIND:V:A:uF
     DcRowTaken,               ///< a DC requirement on the other half of a centre tap
     CentreTapWithoutHalf,     ///< a centre tap on S7, with no secondary after it
-    DcRequirementUnmet,       ///< no AC voltage gives the DC asked for (text: the model's why)
+    DcRequirementUnmet,       ///< no AC voltage gives the DC asked for (text: the model's why,
+                              ///< in English, kReasonSeparator, then in Chinese)
     DcRowNotDesigned,         ///< a DC-fed row after an unused secondary, which ends the design
 };
+
+/// Between the English and the Chinese of a reason that a stop carries in its text.
+inline constexpr char kReasonSeparator = '\n';
 
 /// Where and why a run stopped.
 struct RunStop {
