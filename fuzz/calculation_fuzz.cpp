@@ -22,6 +22,7 @@
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/outcome.h"
+#include "fields/windings.h"
 #include "text/number_text.h"
 
 #include <array>
@@ -124,6 +125,21 @@ private:
     std::deque<std::string>& m_answers;
 };
 
+// The DC-fed secondary whose voltage or current box this is (its own requirement, or the
+// row above's centre tap), or 0.
+int dcRow(Field field, const std::array<std::string, kFieldCount>& texts) {
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (field != kVoltageFields[i] && field != kCurrentFields[i])
+            continue;
+        if (!texts[indexOf(kDcFields[i])].empty())
+            return k;
+        if (k > kFirstSecondary && texts[indexOf(kDcFields[i - 1])].starts_with("ct:"))
+            return k;
+    }
+    return 0;
+}
+
 // One Calculate, checked against everything a run promises.
 void calculate(InMemoryFields& fields, std::deque<std::string>& answers, std::string& trace) {
     std::array<std::string, kFieldCount> before;
@@ -137,12 +153,16 @@ void calculate(InMemoryFields& fields, std::deque<std::string>& answers, std::st
     for (const auto& [field, text] : watched.writes) {
         require(indexOf(field) < kFieldCount, "wrote a field that does not exist");
         const std::string_view name = controlName(field);
-        require(isOneOf(field, kDesignResult), "wrote a field that is no result:", name);
+        // A DC-fed row's voltage and current are found from its requirement, and written.
+        const bool dcFed = dcRow(field, before) != 0;
+        require(isOneOf(field, kDesignResult) || dcFed, "wrote a field that is no result:", name);
         written[indexOf(field)] = true;
         if (field == Field::txtU21) {
             require(text.empty() || isPercentText(text), "txtU21 is no regulation text:", text);
         } else if (field == Field::txtB || field == Field::TextK1 || field == Field::TextK2) {
             require(text.empty() || isTwoDecimalFigure(text), "a figure of no two decimals:", text);
+        } else if (dcFed) {
+            require(parseNumber(text).has_value(), "a DC-fed row got no number:", text);
         } else if (!isPlainNumber(text)) {
             // A value typed by the user goes back exactly as it was read.
             require(isOneOf(field, kEchoedFields) && text == before[indexOf(field)] &&
@@ -164,7 +184,7 @@ void calculate(InMemoryFields& fields, std::deque<std::string>& answers, std::st
         return;
     }
     const RunStop& stop = *outcome.stop;
-    require(stop.reason >= StopReason::NotANumber && stop.reason <= StopReason::OutOfRange,
+    require(stop.reason >= StopReason::NotANumber && stop.reason <= StopReason::DcRowNotDesigned,
             "stopped without a known reason");
     require(!stop.field || indexOf(*stop.field) < kFieldCount, "stopped at no field");
     require(stop.winding >= 0 && stop.winding <= kLastSecondary, "stopped at no winding");
@@ -176,11 +196,17 @@ void calculate(InMemoryFields& fields, std::deque<std::string>& answers, std::st
 }
 
 void clear(InMemoryFields& fields) {
+    const bool givenCore = fields.view(Field::chkCore) == "1";
+    const std::string size = fields.view(Field::TxtEI);
+    const std::string stack = fields.view(Field::txtH);
     clearFields(fields);
-    for (Field field :
-         {Field::txtd10, Field::txtd20, Field::txtd30, Field::txtd40, Field::txtd50, Field::txtd60,
-          Field::txtd80, Field::txtd90, Field::txtJ2, Field::TxtEI, Field::txtH, Field::txtW1})
+    for (Field field : {Field::txtd10, Field::txtd20, Field::txtd30, Field::txtd40, Field::txtd50,
+                        Field::txtd60, Field::txtd80, Field::txtd90, Field::txtJ2, Field::txtW1})
         require(fields.view(field) == "0", "Clear left a field:", controlName(field));
+    // A given core is an input, which Clear keeps.
+    require(givenCore ? fields.view(Field::TxtEI) == size && fields.view(Field::txtH) == stack
+                      : fields.view(Field::TxtEI) == "0" && fields.view(Field::txtH) == "0",
+            "Clear did not keep a given core, or kept a selected one");
 }
 
 // Runs the session; returns what the runs came to and the texts at the end.
