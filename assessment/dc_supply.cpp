@@ -192,7 +192,9 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
             const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(circuit);
             // Settled when the DC voltage is within its tolerance and the row was sized for
             // the RMS current it carries, to the same share.
-            const double I = std::stod(shown[i].second);
+            // The texts are this loop's own, read back without the C library, whose strtod
+            // follows the locale the window's toolkit sets.
+            const double I = *parseNumber(shown[i].second);
             if (got && std::fabs(got->Vdc - r.Vdc) <= kDcVoltageTolerance * r.Vdc &&
                 std::fabs(got->Irms - I) <= kDcVoltageTolerance * I)
                 continue;
@@ -221,7 +223,7 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
                 Irms = needed->operation.Irms;
             }
             // The turns follow the row's voltage in proportion.
-            const double U = std::stod(shown[i].first) * (E / circuit.E);
+            const double U = *parseNumber(shown[i].first) * (E / circuit.E);
             next[i] = {formatFigure(U, 2), formatFigure(Irms, 3)};
         }
         // Settled, or whole turns that cannot come nearer: the check shows what is left.
