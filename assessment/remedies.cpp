@@ -264,7 +264,6 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
         Node node;
         TrialRun trial;
     };
-    std::vector<Expandable> frontier;
     // The design itself is the first node to expand.
     std::vector<Step> firstSteps = stepsFrom(values, assessment, shown, 0);
     std::vector<std::pair<Node, std::vector<Step>>> toExpand;

@@ -39,8 +39,6 @@ TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& chang
     Calculation calculation = calculate(fields);
     TrialRun trial{
         std::move(calculation.outcome), std::move(calculation.assessment), std::nullopt, {}};
-    if (trial.assessment)
-        trial.estimates = estimateDesign(trial.outcome.values);
     trial.shown = fields.texts();
     return trial;
 }

@@ -29,8 +29,9 @@ struct FieldChange {
 struct TrialRun {
     RunOutcome outcome;
     std::optional<Assessment> assessment; ///< set exactly when the run completed
-    std::optional<Expected<Estimates, OutsideBasis>> estimates; ///< with the assessment
-    FieldTexts shown;                                           ///< every field as the run left it
+    /// The estimates, where the caller needs them (most trials are judged by their checks).
+    std::optional<Expected<Estimates, OutsideBasis>> estimates;
+    FieldTexts shown; ///< every field as the run left it
 
     /// Whether the run completed and every check passes.
     bool passes() const;
@@ -43,7 +44,8 @@ struct TrialRun {
 std::optional<std::string> questionAnswerFor(const DesignValues& values);
 
 /// Runs `texts` with `changes` applied (in order), answering the core question with
-/// `answer` (a question without one stops the trial as unanswered).
+/// `answer` (a question without one stops the trial as unanswered); the estimates are
+/// left to the caller.
 TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& changes,
                   const std::optional<std::string>& answer);
 
