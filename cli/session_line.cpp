@@ -97,7 +97,7 @@ public:
             } else if (text == "fix") {
                 m_request.actions.push_back({ActionKind::Fix});
             } else {
-                return fail(actionWhere() + ": unknown action " + quoted(text) + "; " +
+                return fail(actionWhere() + ": unknown action " + inQuotes(text) + "; " +
                             std::string(kActionForms));
             }
             ++m_actionIndex;
@@ -140,7 +140,7 @@ public:
                 m_seenAnswers = true;
                 m_state = State::ExpectAnswers;
             } else {
-                return fail("unknown key " + quoted(key) +
+                return fail("unknown key " + inQuotes(key) +
                             R"(; a line may have "design", "set", "actions" and "answers")");
             }
             return true;
@@ -151,7 +151,7 @@ public:
                 m_state = State::SetText;
                 return true;
             }
-            return fail(setWhere() + ": unknown field " + quoted(key));
+            return fail(setWhere() + ": unknown field " + inQuotes(key));
         case State::Action:
             if (key == "set") {
                 m_state = State::ExpectSet;
@@ -159,9 +159,10 @@ public:
             }
             [[fallthrough]];
         case State::ActionDone:
-            return fail(actionWhere() + ": " +
-                        (key == "set" ? R"("set" is given twice)" : "unknown key " + quoted(key)) +
-                        "; " + std::string(kActionForms));
+            return fail(
+                actionWhere() + ": " +
+                (key == "set" ? R"("set" is given twice)" : "unknown key " + inQuotes(key)) + "; " +
+                std::string(kActionForms));
         default:
             return Default();
         }
@@ -272,15 +273,6 @@ private:
         m_request.design = std::move(read.design).value();
         m_request.designWarnings = std::move(read.warnings);
         return true;
-    }
-
-    static std::string quoted(std::string_view text) {
-        std::string out;
-        out.reserve(text.size() + 2);
-        out += '"';
-        out.append(text);
-        out += '"';
-        return out;
     }
 
     std::string actionWhere() const { return "actions[" + std::to_string(m_actionIndex) + "]"; }

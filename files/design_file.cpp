@@ -41,15 +41,6 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
-std::string inQuotes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    out.append(text);
-    out += '"';
-    return out;
-}
-
 // A JSON string in the design files' form: DEL (TextK2 starts with one) as
 // \u007f so that the file stays printable, and bytes that are not UTF-8 (a
 // command-line argument can hold any) as U+FFFD, so that every file written

@@ -167,4 +167,13 @@ bool isValidUtf8(std::string_view text) {
     return firstInvalidUtf8(text) == std::string_view::npos;
 }
 
+std::string inQuotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out.append(text);
+    out += '"';
+    return out;
+}
+
 } // namespace eidesign

@@ -12,6 +12,9 @@ namespace eidesign {
 /// The length of the well-formed UTF-8 sequence at the start of text, or 0 if there is none.
 std::size_t utf8SequenceLength(std::string_view text);
 
+/// The text between straight double quotes, as a message names a key or a value.
+std::string inQuotes(std::string_view text);
+
 /// Whether the whole text is well-formed UTF-8.
 bool isValidUtf8(std::string_view text);
 
