@@ -41,11 +41,11 @@ double excess(const Check& check) {
     return *check.value / check.limit;
 }
 
+} // namespace
+
 int severity(CheckResult result) {
     return result == CheckResult::Fail ? 2 : result == CheckResult::Tight ? 1 : 0;
 }
-
-} // namespace
 
 std::optional<double> shownValue(double value, int decimals) {
     return parseNumber(formatFigure(value, decimals));

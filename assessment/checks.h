@@ -60,6 +60,9 @@ std::optional<double> shownValue(double value, int decimals);
 /// Judges the design that a completed run left in `values`.
 Assessment assessDesign(const DesignValues& values);
 
+/// How bad a result is, to compare two: 0 pass, 1 tight, 2 fail.
+int severity(CheckResult result);
+
 /// The check the verdict names: the first failing one, else the first tight one, by how far
 /// it is past its limit; nothing when every check passes.
 const Check* worstCheck(const Assessment& assessment);

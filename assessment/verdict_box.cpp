@@ -22,10 +22,6 @@ Field checkedField(CheckKind kind) {
 
 namespace {
 
-int severity(CheckResult result) {
-    return result == CheckResult::Fail ? 2 : result == CheckResult::Tight ? 1 : 0;
-}
-
 // The DC-fed row furthest below its DC voltage, when it is worse than every other check.
 const DcSecondary* worstDcRow(const Calculation& calculation) {
     if (calculation.dc.empty())
