@@ -261,6 +261,28 @@ void judgeDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& ro
     }
 }
 
+std::string describeDcRequirement(const DcRequirement& r, int winding, Language language) {
+    const bool zh = language == Language::Chinese;
+    const auto at = static_cast<std::size_t>(winding);
+    const std::string name(kWindingNames[at]);
+    const bool centreTap = r.kind == RectifierKind::CentreTap;
+    // S7 has no row after it for a centre tap's second half; the run's refusal says so.
+    const std::string next(winding < kLastSecondary ? kWindingNames[at + 1] : std::string_view());
+    const std::string volts = formatNumber(r.Vdc);
+    const std::string amps = formatNumber(r.Idc);
+    const std::string microfarads = formatNumber(r.C * 1e6);
+    if (zh)
+        return name + (centreTap && !next.empty() ? " 与 " + next : std::string()) +
+               (centreTap ? " 接全波中心抽头整流（两半相等，双线并绕）" : " 接桥式整流") +
+               "和电容：直流 " + volts + " V " + amps + " A，" + microfarads +
+               " µF。交流电压和电流由计算得出。";
+    return name + (centreTap && !next.empty() ? " and " + next + " feed" : std::string(" feeds")) +
+           (centreTap ? " a full-wave centre-tap rectifier (equal halves wound bifilar)"
+                      : " a bridge rectifier") +
+           " and capacitor: " + volts + " V DC at " + amps + " A on " + microfarads +
+           " µF. Calculate finds its AC voltage and current.";
+}
+
 std::vector<std::string> describeDcSide(const DcSecondary& row, Language language) {
     const bool zh = language == Language::Chinese;
     const std::string name(kWindingNames[static_cast<std::size_t>(row.winding)]);

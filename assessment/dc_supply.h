@@ -81,6 +81,10 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
 /// Works out each DC-fed row's operation on the design a completed run left, with its check.
 void judgeDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& rows);
 
+/// The requirement of secondary `winding` in one sentence, for the tooltip of the row it
+/// feeds: what is asked, and that the row's AC side is not typed but found.
+std::string describeDcRequirement(const DcRequirement& requirement, int winding, Language language);
+
 /// The DC side of a row in a few lines: the requirement, the model's inputs and what it
 /// gives, for the readable design and the sheet.
 std::vector<std::string> describeDcSide(const DcSecondary& row, Language language);

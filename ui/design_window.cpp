@@ -477,22 +477,8 @@ QString DesignWindow::dcToolTip(int row) const {
         return toQString(
             describe({StopReason::NotADcRequirement, kDcFields[i], row, text}, m_language));
     }
-    const QString name = toQString(kWindingNames[i]);
-    const QString V = toQString(formatNumber(requirement->Vdc));
-    const QString A = toQString(formatNumber(requirement->Idc));
-    const QString uF = toQString(formatNumber(requirement->C * 1e6));
     QStringList lines;
-    if (requirement->kind == RectifierKind::Bridge) {
-        //: Tooltip of a secondary that feeds a bridge: %1 the row, %2 V, %3 A, %4 µF.
-        lines << tr("%1 接桥式整流和滤波电容：满载直流 %2 V、%3 A，电容 %4 µF；"
-                    "交流电压和电流由计算求出。")
-                     .arg(name, V, A, uF);
-    } else {
-        //: Tooltip of the two rows of a centre tap: %1 and %2 the rows, %3 V, %4 A, %5 µF.
-        lines << tr("%1 与 %2 接全波中心抽头整流（双线并绕）和滤波电容：满载直流 %3 V、%4 A，"
-                    "电容 %5 µF；交流电压和电流由计算求出。")
-                     .arg(name, toQString(kWindingNames[i + 1]), V, A, uF);
-    }
+    lines << toQString(describeDcRequirement(*requirement, row, m_language));
     // What the last completed run worked out for this very requirement.
     if (m_lastResult && m_lastResult->shown[indexOf(kDcFields[i])] == text) {
         for (const DcSecondary& dc : m_lastResult->calculation.dc) {

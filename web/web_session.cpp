@@ -426,30 +426,6 @@ void writeDcRowsOfForm(JsonWriter& writer) {
     writer.endArray();
 }
 
-// The requirement in a sentence, for the tooltip of the row it feeds: what is asked,
-// and that the row's AC side is not typed but found.
-std::string requirementSentence(const DcRequirement& r, int k, Language language) {
-    const bool zh = language == Language::Chinese;
-    const auto at = static_cast<std::size_t>(k);
-    const std::string name(kWindingNames[at]);
-    const bool centreTap = r.kind == RectifierKind::CentreTap;
-    // S7 has no row after it for a centre tap's second half; the core's refusal follows.
-    const std::string next(k < kLastSecondary ? kWindingNames[at + 1] : std::string_view());
-    const std::string volts = formatNumber(r.Vdc);
-    const std::string amps = formatNumber(r.Idc);
-    const std::string microfarads = formatNumber(r.C * 1e6);
-    if (zh)
-        return name + (centreTap && !next.empty() ? " 与 " + next : std::string()) +
-               (centreTap ? " 接全波中心抽头整流（两半相等，双线并绕）" : " 接桥式整流") +
-               "和电容：直流 " + volts + " V " + amps + " A，" + microfarads +
-               " µF。交流电压和电流由计算得出。";
-    return name + (centreTap && !next.empty() ? " and " + next + " feed" : std::string(" feeds")) +
-           (centreTap ? " a full-wave centre-tap rectifier (equal halves wound bifilar)"
-                      : " a bridge rectifier") +
-           " and capacitor: " + volts + " V DC at " + amps + " A on " + microfarads +
-           " µF. Calculate finds its AC voltage and current.";
-}
-
 // The DC-fed rows of `texts` (see WebSession::calculate), with the DC side of the rows
 // in `judged` (a completed run's) whose requirement is the one the row has now.
 void writeDcRows(JsonWriter& writer, const FieldTexts& texts,
@@ -482,7 +458,7 @@ void writeDcRows(JsonWriter& writer, const FieldTexts& texts,
             writer.string(formatNumber(requirement->Idc));
             writer.key("microfarads");
             writer.string(formatNumber(requirement->C * 1e6));
-            tip = requirementSentence(*requirement, k, language);
+            tip = describeDcRequirement(*requirement, k, language);
         }
         // The core's reason where it refuses the row: no requirement, or a row it cannot take.
         if (!read && read.error().field == field)

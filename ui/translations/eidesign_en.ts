@@ -283,16 +283,6 @@
         <translation>DC</translation>
     </message>
     <message>
-        <source>%1 接桥式整流和滤波电容：满载直流 %2 V、%3 A，电容 %4 µF；交流电压和电流由计算求出。</source>
-        <extracomment>Tooltip of a secondary that feeds a bridge: %1 the row, %2 V, %3 A, %4 µF.</extracomment>
-        <translation>%1 feeds a bridge rectifier and a reservoir capacitor: %2 V DC at full load, %3 A, %4 µF; Calculate finds its AC voltage and current.</translation>
-    </message>
-    <message>
-        <source>%1 与 %2 接全波中心抽头整流（双线并绕）和滤波电容：满载直流 %3 V、%4 A，电容 %5 µF；交流电压和电流由计算求出。</source>
-        <extracomment>Tooltip of the two rows of a centre tap: %1 and %2 the rows, %3 V, %4 A, %5 µF.</extracomment>
-        <translation>%1 and %2 feed a full-wave centre-tap rectifier (wound bifilar) and a reservoir capacitor: %3 V DC at full load, %4 A, %5 µF; Calculate finds their AC voltage and current.</translation>
-    </message>
-    <message>
         <source>右键菜单“整流负载…”可修改或移除。</source>
         <extracomment>Last line of the tooltip of a secondary that feeds a rectifier.</extracomment>
         <translation>Rectifier load… in the right-click menu changes or removes it.</translation>
