@@ -99,10 +99,7 @@ StepOutcome run(FormFields& fields, DesignValues& values) {
 } // namespace
 
 RunOutcome runCalculation(FormFields& fields) {
-    RunOutcome outcome;
-    if (StepOutcome done = run(fields, outcome.values); !done)
-        outcome.stop = std::move(done).error();
-    return outcome;
+    return runCalculation(fields, {});
 }
 
 RunOutcome runCalculation(FormFields& fields, const std::array<bool, 9>& bifilar) {
