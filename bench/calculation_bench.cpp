@@ -3,7 +3,7 @@
 // and the table lookups. For machine instructions rather than time, which a
 // busy machine does not disturb, see run_cost.sh beside this file.
 
-#include "assessment/calculate.h"
+#include "studies/calculate.h"
 #include "bench/designs.h"
 #include "design/calculation.h"
 #include "tables/selection_tables.h"

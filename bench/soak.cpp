@@ -9,7 +9,7 @@
 // numbers in every written form, and hostile text: letters, commas, signs,
 // blanks, UTF-8, control bytes and long runs of digits.
 
-#include "assessment/calculate.h"
+#include "studies/calculate.h"
 #include "design/calculation.h"
 
 #include <sys/resource.h>

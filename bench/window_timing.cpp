@@ -1,6 +1,6 @@
 #include "bench/window_timing.h"
 
-#include "assessment/calculate.h"
+#include "studies/calculate.h"
 #include "design/calculation.h"
 #include "ui/design_window.h"
 

@@ -1,7 +1,7 @@
 #include "cli/batch.h"
 
-#include "assessment/calculate.h"
-#include "assessment/calculate_command.h"
+#include "studies/calculate.h"
+#include "session/calculate_command.h"
 #include "text/utf8.h"
 
 #include <algorithm>

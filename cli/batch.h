@@ -6,8 +6,8 @@
 // Calculate to the next as in the window, and each run entry lists the values
 // it took over from an earlier run whose design inputs have changed since.
 
-#include "assessment/carried_over.h"
-#include "assessment/fix_command.h"
+#include "session/carried_over.h"
+#include "session/fix_command.h"
 #include "cli/json_output.h"
 #include "cli/session_line.h"
 #include "design/calculation.h"

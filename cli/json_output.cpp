@@ -1,7 +1,7 @@
 #include "cli/json_output.h"
 
-#include "assessment/estimates.h"
-#include "assessment/verdict.h"
+#include "estimates/estimates.h"
+#include "checks/verdict.h"
 #include "text/number_text.h"
 
 namespace eidesign::cli {
@@ -210,7 +210,7 @@ void writeChecks(JsonWriter& writer, const std::vector<Check>& checks) {
     for (const Check& check : checks) {
         writer.startObject();
         writer.key("name");
-        writer.string(checkName(check.kind));
+        writer.string(checkName(check));
         writeOptional(writer, "value", check.value);
         writeNumber(writer, "limit", check.limit);
         writer.key("result");
@@ -285,7 +285,7 @@ void writeDc(JsonWriter& writer, const std::vector<DcSecondary>& rows) {
         writer.key("runs");
         writer.integer(row.runs);
         writer.key("result");
-        writer.string(resultName(row.result));
+        writer.string(resultName(dcCheck(row).result));
         writer.endObject();
     }
     writer.endObject();

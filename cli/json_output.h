@@ -4,12 +4,12 @@
 // (writeFields of json/json_writer.h), one entry per Calculate, and for --json
 // the run's working values.
 
-#include "assessment/calculate.h"
-#include "assessment/capacity.h"
-#include "assessment/checks.h"
-#include "assessment/dc_supply.h"
-#include "assessment/fix_command.h"
-#include "assessment/remedies.h"
+#include "studies/calculate.h"
+#include "studies/capacity.h"
+#include "checks/checks.h"
+#include "rectifier/dc_supply.h"
+#include "session/fix_command.h"
+#include "studies/remedies.h"
 #include "design/design_values.h"
 #include "json/json_writer.h"
 

@@ -2,8 +2,8 @@
 // --batch it designs one transformer from options and prints it; with
 // --batch it answers JSON Lines sessions on stdin, one line out per line in.
 
-#include "assessment/calculate_command.h"
-#include "assessment/fix_command.h"
+#include "session/calculate_command.h"
+#include "session/fix_command.h"
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/json_output.h"

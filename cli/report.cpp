@@ -1,9 +1,9 @@
 #include "cli/report.h"
 
-#include "assessment/capacity.h"
-#include "assessment/estimates.h"
-#include "assessment/remedies.h"
-#include "assessment/verdict.h"
+#include "studies/capacity.h"
+#include "estimates/estimates.h"
+#include "studies/remedies.h"
+#include "checks/verdict.h"
 #include "fields/windings.h"
 #include "report/words.h"
 #include "text/number_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assessment/calculate_command.h"
+#include "session/calculate_command.h"
 #include "fields/form_fields.h"
 
 #include <string>

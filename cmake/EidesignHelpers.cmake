@@ -7,7 +7,8 @@ function(eidesign_set_warnings target)
 endfunction()
 
 # The rooms of the core, in the order of the house: each is a static library.
-set(EIDESIGN_ROOMS tables text fields design files json assessment report CACHE INTERNAL "")
+set(EIDESIGN_ROOMS tables text fields design files json numerics wound estimates rectifier checks
+    studies session report CACHE INTERNAL "")
 
 # eidesign_add_room(ROOM SOURCES... [LINKS room...]): the static library
 # eidesign_ROOM of the sources in ROOM/, linked PUBLIC to the rooms below it.

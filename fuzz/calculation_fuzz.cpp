@@ -18,7 +18,7 @@
 //              its text
 // Other lines do nothing. A session without a Calculate gets one at its end.
 
-#include "assessment/calculate.h"
+#include "studies/calculate.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/outcome.h"

@@ -5,7 +5,7 @@
 // would otherwise pay a call.
 
 #include "text/utf8.h"
-#include "json/json_string.h"
+#include "json/json_escape_form.h"
 
 #include <cstring>
 #include <string_view>

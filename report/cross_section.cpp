@@ -1,6 +1,6 @@
 #include "report/cross_section.h"
 
-#include "assessment/verdict.h"
+#include "checks/verdict.h"
 #include "fields/windings.h"
 #include "report/html_text.h"
 #include "report/words.h"

@@ -10,7 +10,7 @@
 // from the layer builds of the assessment, the figures K1 and K2 are made of,
 // so the picture and the numbers cannot disagree.
 
-#include "assessment/checks.h"
+#include "checks/checks.h"
 #include "design/design_values.h"
 #include "fields/outcome.h"
 

@@ -7,7 +7,7 @@
 // same look. Every text from a field or a word table goes in through
 // escapedText; text() takes HTML as it is.
 
-#include "report/design_report.h"
+#include "report/report_data.h"
 #include "report/words.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "report/sections.h"
 
-#include "assessment/capacity.h"
-#include "assessment/dc_supply.h"
-#include "assessment/estimates.h"
-#include "assessment/remedies.h"
-#include "assessment/verdict.h"
-#include "assessment/window_utilisation.h"
+#include "studies/capacity.h"
+#include "rectifier/dc_supply.h"
+#include "estimates/estimates.h"
+#include "studies/remedies.h"
+#include "checks/verdict.h"
+#include "wound/window_utilisation.h"
 #include "design/regulation.h"
 #include "design/winding_sizing.h"
 #include "fields/windings.h"
@@ -521,9 +521,9 @@ void dcSection(Page& page, const DesignReport& report) {
             page.escapedText(i > 0 ? lines[i].substr(2) : lines[i]);
         }
         page.text("<br>\n");
-        const bool flagged = row.result != CheckResult::Pass;
+        const bool flagged = dcCheck(row).result != CheckResult::Pass;
         if (flagged)
-            page.text(std::string("<span class=\"") + resultClass(row.result) + "\">");
+            page.text(std::string("<span class=\"") + resultClass(dcCheck(row).result) + "\">");
         page.escapedText(describeDcCheck(row, language));
         page.text(flagged ? "</span></p>\n" : "</p>\n");
         const std::string svg = dcCycleSvg(row);

@@ -7,7 +7,7 @@
 // page and its figures from the report; none works out a figure of the design
 // again but the estimates, which only the sheet shows.
 
-#include "report/design_report.h"
+#include "report/report_data.h"
 #include "report/page.h"
 
 namespace eidesign {

@@ -2,7 +2,7 @@
 
 // A FormFields for tests: texts in memory, with a record of what a run did to them.
 
-#include "assessment/calculate.h"
+#include "studies/calculate.h"
 #include "design/calculation.h"
 
 #include <optional>

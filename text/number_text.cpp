@@ -338,4 +338,8 @@ std::string formatSignificant(double value, int digits) {
     return formatNumber(std::round(value * scale) / scale);
 }
 
+std::optional<double> shownValue(double value, int decimals) {
+    return parseNumber(formatFigure(value, decimals));
+}
+
 } // namespace eidesign

@@ -45,6 +45,9 @@ std::string formatFixed(double value, int decimals);
 /// without its sign ("0.00", never "-0.00").
 std::string formatFigure(double value, int decimals);
 
+/// The value a figure shows with `decimals` decimals, read back; empty if it has none.
+std::optional<double> shownValue(double value, int decimals);
+
 /// Rounds a finite value to `digits` significant digits and writes it as formatNumber does,
 /// for figures that have no field of their own; "" for non-finite values.
 std::string formatSignificant(double value, int digits);

@@ -1,10 +1,10 @@
 #include "ui/design_window.h"
 
-#include "assessment/calculate.h"
-#include "assessment/capacity.h"
-#include "assessment/dc_supply.h"
-#include "assessment/verdict.h"
-#include "assessment/verdict_box.h"
+#include "studies/calculate.h"
+#include "studies/capacity.h"
+#include "rectifier/dc_supply.h"
+#include "checks/verdict.h"
+#include "checks/verdict_box.h"
 #include "fields/outcome.h"
 #include "fields/windings.h"
 #include "form/form_layout.h"
@@ -811,7 +811,10 @@ void DesignWindow::showVerdict(const CalculateResult& result) {
         return;
     const Assessment& assessment = *calculation.assessment;
     for (const Check& check : assessment.checks) {
-        const Field field = checkedField(check.kind);
+        const std::optional<Field> shownIn = checkedField(check.kind);
+        if (!shownIn)
+            continue;
+        const Field field = *shownIn;
         FieldMarks::CheckLook look;
         look.toolTip = toQString(describeCheck(check, m_language));
         m_checkResults[indexOf(field)] = check.result;

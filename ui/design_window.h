@@ -12,11 +12,11 @@
 // load dialog composes it, and the row's voltage and current boxes show it as a
 // mark while a Calculate finds their values.
 
-#include "assessment/calculate.h"
-#include "assessment/calculate_command.h"
-#include "assessment/carried_over.h"
-#include "assessment/fix_command.h"
-#include "assessment/remedies.h"
+#include "studies/calculate.h"
+#include "session/calculate_command.h"
+#include "session/carried_over.h"
+#include "session/fix_command.h"
+#include "studies/remedies.h"
 #include "fields/outcome.h"
 #include "report/design_report.h"
 #include "ui/marks.h"

@@ -1,6 +1,6 @@
 #include "ui/marks.h"
 
-#include "assessment/carried_over.h"
+#include "session/carried_over.h"
 #include "fields/windings.h"
 #include "ui/window_fields.h"
 

@@ -1,6 +1,6 @@
 #include "ui/rectifier_load_dialog.h"
 
-#include "assessment/dc_supply.h"
+#include "rectifier/dc_supply.h"
 #include "fields/outcome.h"
 #include "fields/windings.h"
 #include "text/number_text.h"

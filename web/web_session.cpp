@@ -1,9 +1,9 @@
 #include "web/web_session.h"
 
-#include "assessment/calculate_command.h"
-#include "assessment/dc_supply.h"
-#include "assessment/verdict.h"
-#include "assessment/verdict_box.h"
+#include "session/calculate_command.h"
+#include "rectifier/dc_supply.h"
+#include "checks/verdict.h"
+#include "checks/verdict_box.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/windings.h"
@@ -662,9 +662,12 @@ std::string WebSession::run(Command command, std::string_view requestJson,
     writer.startArray();
     if (calculation.assessment) {
         for (const Check& check : calculation.assessment->checks) {
+            const std::optional<Field> shownIn = checkedField(check.kind);
+            if (!shownIn)
+                continue;
             writer.startObject();
             writer.key("field");
-            writer.string(controlName(checkedField(check.kind)));
+            writer.string(controlName(*shownIn));
             writer.key("result");
             writer.string(resultName(check.result));
             writer.key("tip");

@@ -29,9 +29,9 @@
 // describe each DC-fed row of the fields (the rows it takes, its parts, a sentence),
 // with the lines of its DC side from the last completed run of the same requirement.
 
-#include "assessment/capacity.h"
-#include "assessment/carried_over.h"
-#include "assessment/fix_command.h"
+#include "studies/capacity.h"
+#include "session/carried_over.h"
+#include "session/fix_command.h"
 #include "fields/form_fields.h"
 #include "report/design_report.h"
 #include "json/json_writer.h"

@@ -1,4 +1,4 @@
-#include "assessment/calculate.h"
+#include "studies/calculate.h"
 #include "design/calculation.h"
 #include "text/number_text.h"
 

@@ -4,12 +4,12 @@
 // Clear, Print and Exit do what their buttons say, and the keyboard reaches
 // every input. The arithmetic itself is the core's tests' business.
 
-#include "assessment/calculate_command.h"
-#include "assessment/capacity.h"
-#include "assessment/carried_over.h"
-#include "assessment/dc_supply.h"
-#include "assessment/fix_command.h"
-#include "assessment/remedies.h"
+#include "session/calculate_command.h"
+#include "studies/capacity.h"
+#include "session/carried_over.h"
+#include "rectifier/dc_supply.h"
+#include "session/fix_command.h"
+#include "studies/remedies.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/fields.h"

@@ -1,0 +1,122 @@
+#include "checks/checks.h"
+
+#include "design/winding_sizing.h"
+#include "tables/core_data.h"
+#include "tables/wire_lookup.h"
+#include "text/number_text.h"
+
+#include <cmath>
+
+namespace eidesign {
+namespace {
+
+// "From a shown 0.90 ... up to 1.00": the limit itself is already tight.
+CheckResult judgeFill(double shown, double limit) {
+    if (shown >= kSlotFull)
+        return CheckResult::Fail;
+    if (shown >= limit)
+        return CheckResult::Tight;
+    return CheckResult::Pass;
+}
+
+// A figure and the value its text reads as: the checks judge what the user sees.
+void setShown(Check& check, double value, int decimals) {
+    check.text = formatFigure(value, decimals);
+    check.value = parseNumber(check.text);
+}
+
+Check fillCheck(CheckKind kind, const std::optional<double>& K, double limit) {
+    Check check{kind, std::nullopt, limit, CheckResult::Fail, {}};
+    if (K)
+        setShown(check, *K, 2);
+    if (check.value)
+        check.result = judgeFill(*check.value, limit);
+    return check;
+}
+
+// How far a check is past its limit, to rank the failing ones.
+double excess(const Check& check) {
+    if (!check.value)
+        return INFINITY;
+    return *check.value / check.limit;
+}
+
+} // namespace
+
+int severity(CheckResult result) {
+    return result == CheckResult::Fail ? 2 : result == CheckResult::Tight ? 1 : 0;
+}
+
+Assessment assessDesign(const DesignValues& values) {
+    Assessment assessment;
+    assessment.checks.reserve(4);
+    assessment.fill = slotFill(values);
+    const SlotFill& fill = assessment.fill;
+    if (fill.windings[kPrimary])
+        assessment.checks.push_back(fillCheck(CheckKind::PrimaryFill, fill.K1, kPrimaryFillLimit));
+    if (fill.windings[kFirstSecondary])
+        assessment.checks.push_back(
+            fillCheck(CheckKind::SecondaryFill, fill.K2, kSecondaryFillLimit));
+    if (values.BactShown) {
+        Check check{
+            CheckKind::FluxDensity, values.BactShown, kFluxDensityLimit, CheckResult::Pass, {}};
+        if (*check.value > kFluxDensityLimit)
+            check.result = CheckResult::Fail;
+        assessment.checks.push_back(check);
+    }
+    if (values.regulation) {
+        Check check{CheckKind::Regulation, values.regulation, values.E5, CheckResult::Pass, {}};
+        if (*values.regulation > values.E5)
+            check.result = CheckResult::Fail;
+        assessment.checks.push_back(check);
+    }
+    return assessment;
+}
+
+const Check* worstCheck(const Assessment& assessment) {
+    const Check* worst = nullptr;
+    for (const Check& check : assessment.checks) {
+        if (check.result == CheckResult::Pass)
+            continue;
+        // A DC voltage is the design's own figure on a row's load, not a limit of the
+        // build: at the same severity the build's check is named, and the first DC row.
+        const bool ranked = check.kind != CheckKind::DcVoltage && worst &&
+                            worst->kind != CheckKind::DcVoltage;
+        if (!worst || severity(check.result) > severity(worst->result) ||
+            (ranked && severity(check.result) == severity(worst->result) &&
+             excess(check) > excess(*worst)))
+            worst = &check;
+    }
+    return worst;
+}
+
+Check dcCheck(const DcSecondary& row) {
+    Check check{CheckKind::DcVoltage, std::nullopt, row.requirement.Vdc, CheckResult::Fail, {}};
+    check.winding = row.winding;
+    check.problem = row.problem;
+    if (row.problem)
+        return check;
+    setShown(check, row.operation.Vdc, 2);
+    check.deviation = row.deviation;
+    check.result = row.deviation < kDcDeviationFail    ? CheckResult::Fail
+                   : row.deviation < kDcDeviationTight ? CheckResult::Tight
+                                                       : CheckResult::Pass;
+    return check;
+}
+
+Assessment assessDesign(const DesignValues& values, const std::vector<DcSecondary>& dc) {
+    Assessment assessment = assessDesign(values);
+    for (const DcSecondary& row : dc)
+        assessment.checks.push_back(dcCheck(row));
+    return assessment;
+}
+
+CheckResult warmDeviationResult(double deviation) {
+    if (deviation < kWarmDeviationFail)
+        return CheckResult::Fail;
+    if (deviation < kWarmDeviationTight)
+        return CheckResult::Tight;
+    return CheckResult::Pass;
+}
+
+} // namespace eidesign

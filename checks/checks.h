@@ -1,0 +1,93 @@
+#pragma once
+
+// The checks of a completed design, each on the figure as the window shows
+// it (two decimals for the fills, the flux density and a DC voltage, one for
+// the regulation), so that the colour of a box and the verdict always agree
+// with the digits a user reads.
+
+#include "design/design_values.h"
+#include "rectifier/dc_supply.h"
+#include "wound/winding_fill.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eidesign {
+
+/// What a check judges.
+enum class CheckKind {
+    PrimaryFill,   ///< K1, the primary slot's fill
+    SecondaryFill, ///< K2, the secondary slot's fill
+    FluxDensity,   ///< the flux density as wound
+    Regulation,    ///< S1's actual regulation against the permitted one
+    DcVoltage,     ///< a DC-fed row's DC voltage at full load against the one asked for
+};
+
+/// A check's result.
+enum class CheckResult {
+    Pass,
+    Tight, ///< a slot over its limit but below 1.00: winds only with care, no interlayer insulation
+    Fail,
+};
+
+/// One check of a completed design.
+struct Check {
+    CheckKind kind;
+    std::optional<double> value; ///< as shown; empty for a slot whose conductor is wider than it
+    double limit = 0;            ///< K1 0.9, K2 0.85, 1.6 T, the permitted regulation in percent
+    CheckResult result = CheckResult::Pass;
+    std::string text; ///< the figure as shown ("0.99"); empty when it has none
+    int winding = 0;  ///< DcVoltage: the DC-fed row, 2 (S1) to 8 (S7)
+    double deviation = 0; ///< DcVoltage: the DC voltage got against the one asked, a fraction
+    std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none
+};
+
+/// The judgement of a completed design.
+struct Assessment {
+    SlotFill fill;
+    /// In the order of CheckKind; regulation only when S1 has one, a DC voltage for each
+    /// DC-fed row, S1 first.
+    std::vector<Check> checks;
+};
+
+/// A fill above this is tight, and from it on it does not fit at all.
+inline constexpr double kSlotFull = 1.00;
+/// The primary slot's fill limit K1.
+inline constexpr double kPrimaryFillLimit = 0.90;
+/// The secondary slot's fill limit K2.
+inline constexpr double kSecondaryFillLimit = 0.85;
+/// Peak flux density above which non-oriented silicon steel is past its knee, T: the
+/// no-load current and the core loss climb steeply beyond it.
+inline constexpr double kFluxDensityLimit = 1.60;
+
+/// A DC voltage this far below the requirement is tight (amber), as a fraction.
+inline constexpr double kDcDeviationTight = -0.02;
+/// And this far below it fails (red).
+inline constexpr double kDcDeviationFail = -0.05;
+/// A warm full-load voltage this far below the rating is tight (amber), as a fraction.
+inline constexpr double kWarmDeviationTight = -0.03;
+/// And this far below it fails (red): the secondary does not deliver its voltage.
+inline constexpr double kWarmDeviationFail = -0.06;
+
+/// Judges the design that a completed run left in `values`.
+Assessment assessDesign(const DesignValues& values);
+
+/// The check "DC at full load" of a DC-fed row whose operation has been worked out.
+Check dcCheck(const DcSecondary& row);
+
+/// Judges the design that a completed run left with its DC-fed rows, worked out on it.
+Assessment assessDesign(const DesignValues& values, const std::vector<DcSecondary>& dc);
+
+/// A warm full-load deviation's result: Tight below -3 %, Fail below -6 %.
+CheckResult warmDeviationResult(double deviation);
+
+/// How bad a result is, to compare two: 0 pass, 1 tight, 2 fail.
+int severity(CheckResult result);
+
+/// The check the verdict names: the first failing one, else the first tight one, by how far
+/// it is past its limit; a DC voltage only where it is worse than every other check;
+/// nothing when every check passes.
+const Check* worstCheck(const Assessment& assessment);
+
+} // namespace eidesign

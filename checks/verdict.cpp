@@ -1,0 +1,288 @@
+#include "checks/verdict.h"
+
+#include "fields/windings.h"
+#include "text/number_text.h"
+
+#include <algorithm>
+
+namespace eidesign {
+namespace {
+
+std::string capitalize(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string shown(const Check& check) {
+    if (!check.value)
+        return {};
+    switch (check.kind) {
+    case CheckKind::PrimaryFill:
+    case CheckKind::SecondaryFill:
+        return formatFigure(*check.value, 2);
+    case CheckKind::FluxDensity:
+        return formatFigure(*check.value, 2) + " T";
+    case CheckKind::Regulation:
+        return formatFigure(*check.value, 1) + "%";
+    case CheckKind::DcVoltage:
+        return formatFigure(*check.value, 2) + " V";
+    }
+    return {};
+}
+
+std::string shownLimit(const Check& check) {
+    switch (check.kind) {
+    case CheckKind::PrimaryFill:
+    case CheckKind::SecondaryFill:
+        return formatFigure(check.limit, 2);
+    case CheckKind::FluxDensity:
+        return formatFigure(check.limit, 2) + " T";
+    case CheckKind::Regulation:
+        return formatNumber(check.limit) + "%";
+    case CheckKind::DcVoltage:
+        return formatFigure(check.limit, 2) + " V";
+    }
+    return {};
+}
+
+std::string subject(CheckKind kind, bool zh) {
+    switch (kind) {
+    case CheckKind::PrimaryFill:
+        return zh ? "初级槽满率" : "primary slot fill";
+    case CheckKind::SecondaryFill:
+        return zh ? "次级槽满率" : "secondary slot fill";
+    case CheckKind::FluxDensity:
+        return zh ? "磁通密度" : "flux density as wound";
+    case CheckKind::Regulation:
+        return zh ? "S1 实际电压调整率" : "S1 actual regulation";
+    case CheckKind::DcVoltage:
+        return zh ? "满载直流电压" : "DC at full load";
+    }
+    return {};
+}
+
+std::string resultWord(CheckResult result, bool zh) {
+    switch (result) {
+    case CheckResult::Pass:
+        return zh ? "通过" : "pass";
+    case CheckResult::Tight:
+        return zh ? "偏紧" : "tight";
+    case CheckResult::Fail:
+        return zh ? "不通过" : "fail";
+    }
+    return {};
+}
+
+std::string windingName(const Check& check) {
+    return std::string(kWindingNames[static_cast<std::size_t>(check.winding)]);
+}
+
+// The worst check in a few words, with its figure.
+std::string failing(const Check& check, bool zh) {
+    if (check.kind == CheckKind::DcVoltage) {
+        const std::string name = windingName(check);
+        const std::string got = check.value ? shown(check) : std::string("—");
+        return zh ? name + " 满载直流 " + got + "，要求 " + shownLimit(check)
+                  : name + " DC " + got + " for " + shownLimit(check);
+    }
+    const std::string value = shown(check);
+    const std::string name = checkName(check.kind);
+    const bool fill =
+        check.kind == CheckKind::PrimaryFill || check.kind == CheckKind::SecondaryFill;
+    if (fill) {
+        const bool primary = check.kind == CheckKind::PrimaryFill;
+        if (!check.value)
+            return zh ? std::string(primary ? "初级" : "次级") + "槽绕不下：导线宽于槽"
+                      : std::string(primary ? "primary" : "secondary") + ": wire wider than slot";
+        if (check.result == CheckResult::Fail)
+            return zh ? std::string(primary ? "初级" : "次级") + "槽绕不下 " + name + "=" + value
+                      : std::string(primary ? "primary" : "secondary") + " does not fit, " + name +
+                            " " + value;
+        return zh ? std::string(primary ? "初级" : "次级") + "槽过满 " + name + "=" + value
+                  : std::string(primary ? "primary" : "secondary") + " slot over-full, " + name +
+                        " " + value;
+    }
+    if (check.kind == CheckKind::FluxDensity)
+        return zh ? "磁通密度过高 B=" + value : "flux density too high, B " + value;
+    return zh ? "电压调整率超出 " + value + "（允许 " + shownLimit(check) + "）"
+              : "regulation " + value + " above " + shownLimit(check);
+}
+
+} // namespace
+
+std::string checkName(CheckKind kind) {
+    switch (kind) {
+    case CheckKind::PrimaryFill:
+        return "K1";
+    case CheckKind::SecondaryFill:
+        return "K2";
+    case CheckKind::FluxDensity:
+        return "B";
+    case CheckKind::Regulation:
+        return "U21";
+    case CheckKind::DcVoltage:
+        return "DC";
+    }
+    return {};
+}
+
+std::string checkName(const Check& check) {
+    if (check.kind == CheckKind::DcVoltage)
+        return "DC:" + windingName(check);
+    return checkName(check.kind);
+}
+
+std::string_view resultName(CheckResult result) {
+    switch (result) {
+    case CheckResult::Pass:
+        return "pass";
+    case CheckResult::Tight:
+        return "tight";
+    case CheckResult::Fail:
+        return "fail";
+    }
+    return {};
+}
+
+std::string verdictLine(const Assessment& assessment, Language language) {
+    const bool zh = language == Language::Chinese;
+    const Check* worst = worstCheck(assessment);
+    if (!worst)
+        return zh ? "通过全部检查" : "passes every check";
+    return failing(*worst, zh);
+}
+
+namespace {
+
+// "DC at full load" of one row: the figure against the one asked, and the bands.
+std::string describeDcCheck(const Check& check, bool zh, Language language) {
+    const std::string name = windingName(check);
+    const std::string asked = formatFigure(check.limit, 2);
+    if (check.problem)
+        return zh ? name + " 满载直流电压：无法计算（" +
+                        rectifierProblemReason(*check.problem, language) + "）：不通过"
+                  : name + " DC at full load: none (" +
+                        rectifierProblemReason(*check.problem, language) + "): fail";
+    const std::string percent = formatFigure(100 * check.deviation, 1);
+    const char* word = check.result == CheckResult::Pass    ? (zh ? "通过" : "pass")
+                       : check.result == CheckResult::Tight ? (zh ? "偏低" : "tight")
+                                                            : (zh ? "不通过" : "fail");
+    return zh ? name + " 满载直流电压 " + check.text + " V，要求 " + asked + " V（" + percent +
+                    " %，低于 -2 % 偏低，低于 -5 % 不通过）：" + word
+              : name + " DC at full load " + check.text + " V for " + asked + " V asked (" +
+                    percent + " %; below -2 % tight, below -5 % fail): " + word;
+}
+
+} // namespace
+
+std::string describeCheck(const Check& check, Language language) {
+    const bool zh = language == Language::Chinese;
+    if (check.kind == CheckKind::DcVoltage)
+        return describeDcCheck(check, zh, language);
+    const std::string value =
+        check.value ? shown(check)
+                    : std::string(zh ? "导线宽于槽" : "a conductor wider than the slot");
+    const std::string limit = shownLimit(check);
+    const std::string name = checkName(check.kind);
+    const std::string bound =
+        check.kind == CheckKind::Regulation || check.kind == CheckKind::FluxDensity
+            ? (zh ? "不超过 " : "at most ")
+            : (zh ? "小于 " : "below ");
+    return zh ? subject(check.kind, zh) + " " + name + "=" + value + "（要求" + bound + limit +
+                    "）：" + resultWord(check.result, zh)
+              : capitalize(subject(check.kind, zh)) + " " + name + " " + value + " (" + bound +
+                    limit + "): " + resultWord(check.result, zh);
+}
+
+std::string describeDcCheck(const DcSecondary& row, Language language) {
+    return describeCheck(dcCheck(row), language);
+}
+
+std::string verdictDetails(const Assessment& assessment, Language language) {
+    std::string text;
+    for (const Check& check : assessment.checks) {
+        if (!text.empty())
+            text += '\n';
+        text += describeCheck(check, language);
+    }
+    return text;
+}
+
+std::string carriedValueName(const CarriedValue& value, Language language) {
+    const bool zh = language == Language::Chinese;
+    if (value.field == Field::txtW1)
+        return (zh ? "P1 匝数 " : "P1 turns ") + value.text;
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string winding(kWindingNames[i]);
+        if (value.field == kDiameterFields[i])
+            return winding + (zh ? " 线径 " : " wire ") + value.text + " mm";
+        if (value.field == kStrandFields[i])
+            return winding + (zh ? " 并联根数 " : " strands ") + value.text;
+    }
+    return std::string(controlName(value.field)) + ' ' + value.text;
+}
+
+namespace {
+
+std::string carriedList(const std::vector<CarriedValue>& carried, Language language) {
+    const bool zh = language == Language::Chinese;
+    std::string list;
+    for (const CarriedValue& value : carried) {
+        if (!list.empty())
+            list += zh ? "、" : ", ";
+        list += carriedValueName(value, language);
+    }
+    return list;
+}
+
+} // namespace
+
+std::string carriedOverLine(const std::vector<CarriedValue>& carried, Language language) {
+    if (carried.empty())
+        return {};
+    // The box is narrow: the method's symbols (W1, d1 .. d8, n2 .. n8), and a
+    // strand count only where its winding's diameter is not named already.
+    std::string list;
+    for (const CarriedValue& value : carried) {
+        std::string symbol;
+        if (value.field == Field::txtW1)
+            symbol = "W1";
+        for (int k = kPrimary; k <= kLastSecondary; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            // The winding's index as one digit (1 to 8) after the letter.
+            const char digit = static_cast<char>('0' + k);
+            if (value.field == kDiameterFields[i])
+                symbol = {'d', digit};
+            const bool withDiameter =
+                std::any_of(carried.begin(), carried.end(), [&](const CarriedValue& other) {
+                    return other.field == kDiameterFields[i];
+                });
+            if (value.field == kStrandFields[i] && !withDiameter)
+                symbol = {'n', digit};
+        }
+        if (symbol.empty())
+            continue;
+        if (!list.empty())
+            list += language == Language::Chinese ? "、" : ", ";
+        list += symbol;
+    }
+    return language == Language::Chinese ? "沿用旧值 " + list + "：按清零重算"
+                                         : "kept " + list + ": Clear redoes";
+}
+
+std::string carriedOverDetails(const std::vector<CarriedValue>& carried, Language language) {
+    if (carried.empty())
+        return {};
+    return language == Language::Chinese
+               ? "本次计算沿用了上次计算写入的 " + carriedList(carried, language) +
+                     "，而电源电压、负载、电压调整率或最大线径已改过，这些值可能不适合本设计。"
+                     "按“清零”后再计算，即重新算出它们。"
+               : "This Calculate took over " + carriedList(carried, language) +
+                     " from an earlier Calculate, although the supply, the loads, the "
+                     "regulation or the largest wire have changed since, so they may not suit "
+                     "this design. Clear, then Calculate, recalculates them.";
+}
+
+} // namespace eidesign

@@ -1,0 +1,80 @@
+#pragma once
+
+// Secondaries that feed a rectifier and a reservoir capacitor. A row's DC
+// requirement (dcS1 to dcS7: "bridge:35V:3A:4700uF", or "ct:..." for a full-wave
+// centre tap over that secondary and the next, equal halves wound bifilar)
+// states the DC voltage at full load, the DC current and the capacitance. The
+// row's AC voltage and RMS current are then not typed but found: a few full
+// runs, each taking the winding's warm resistance from the run before, until
+// the rectifier model (rectifier_model.h) on the design as wound gives the DC
+// voltage asked for within 0.5 %. Half-wave rectification is not offered: its
+// DC current magnetises the core.
+
+#include "estimates/estimates.h"
+#include "rectifier/dc_requirement.h"
+#include "rectifier/rectifier_model.h"
+#include "design/design_values.h"
+#include "fields/expected.h"
+#include "fields/form_fields.h"
+#include "fields/outcome.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eidesign {
+
+/// The DC voltage the model must reach, as a fraction of the one asked for.
+inline constexpr double kDcVoltageTolerance = 0.005;
+/// The most full runs the sizing makes before it takes what it has.
+inline constexpr int kMostDcRuns = 8;
+/// One DC-fed secondary of a completed design, worked out from the design as wound.
+struct DcSecondary {
+    int winding = 0; ///< 2 (S1) to 8 (S7); a centre tap also takes winding + 1
+    DcRequirement requirement;
+    RectifierCircuit circuit; ///< the model's inputs: E from the turns, Rs warm
+    RectifierOperation operation;
+    int runs = 0;                            ///< full runs the sizing made
+    std::optional<RectifierProblem> problem; ///< why the design as wound has no operation
+    double deviation = 0;                    ///< got against asked, as a fraction
+};
+
+/// The DC-fed secondaries of the fields, S1 first; a stop for a requirement that is
+/// malformed or takes a row it cannot (a centre tap on S7 or over a DC-fed row).
+Expected<std::vector<DcSecondary>, RunStop> readDcRequirements(const FormFields& fields);
+
+/// The secondaries wound bifilar with the one before them: the second halves of the centre
+/// taps among `rows`.
+std::array<bool, 9> bifilarHalves(const std::vector<DcSecondary>& rows);
+
+/// Sizes every DC-fed row of the fields by full runs on copies of them and writes each
+/// row's AC voltage and current; a stop where a requirement cannot be met. The runs that
+/// were needed are noted in `rows`.
+std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecondary>& rows);
+
+/// Works out each DC-fed row's operation on the design a completed run left.
+void operateDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& rows);
+
+/// The requirement of secondary `winding` in one sentence, for the tooltip of the row it
+/// feeds: what is asked, and that the row's AC side is not typed but found.
+std::string describeDcRequirement(const DcRequirement& requirement, int winding, Language language);
+
+/// The DC side of a row in a few lines: the requirement, the model's inputs and what it
+/// gives, for the readable design and the sheet.
+std::vector<std::string> describeDcSide(const DcSecondary& row, Language language);
+
+/// One instant of a mains cycle on a DC-fed row.
+struct DcSample {
+    double t = 0; ///< time from the mains' zero crossing, s
+    double i = 0; ///< winding current, A: a bridge's alternates in sign; a centre tap's
+                  ///< first half conducts in the first half cycle, the second in the second
+    double v = 0; ///< capacitor voltage, V
+};
+
+/// One mains cycle of a row in `points` samples, for a drawing: a fixed-step integration
+/// of the same circuit from its settled trough (display only; the figures are the model's).
+std::vector<DcSample> dcCycle(const DcSecondary& row, int points);
+
+} // namespace eidesign

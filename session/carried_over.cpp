@@ -1,0 +1,135 @@
+#include "session/carried_over.h"
+
+#include "fields/windings.h"
+#include "fields/write_tracker.h"
+#include "text/number_text.h"
+
+#include <algorithm>
+
+namespace eidesign {
+namespace {
+
+std::optional<std::size_t> carriedIndex(Field field) {
+    const auto* found = std::find(kCarriedFields.begin(), kCarriedFields.end(), field);
+    if (found == kCarriedFields.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - kCarriedFields.begin());
+}
+
+// "0" (or any text without a value) means the run works the value out itself.
+bool givesValue(std::string_view text) {
+    const std::optional<double> value = parseNumber(text);
+    return value && *value != 0;
+}
+
+// The same input: the same text, or two texts of the same number ("24" and "24.0").
+bool sameInput(const std::string& before, const std::string& now) {
+    if (before == now)
+        return true;
+    const std::optional<double> a = parseNumber(before);
+    const std::optional<double> b = parseNumber(now);
+    return a && b && *a == *b;
+}
+
+// What a run leaves that the wires it chose depend on besides the design inputs: a given
+// core, its size and stack, and the primary turns. A W1 or a core typed after a run makes
+// its wires another design's.
+constexpr std::array<Field, 4> kRunLeft{Field::chkCore, Field::TxtEI, Field::txtH, Field::txtW1};
+
+} // namespace
+
+bool isCarriedField(Field field) {
+    return carriedIndex(field).has_value();
+}
+
+bool isInputField(Field field) {
+    return field == Field::txtNpp || isCarriedField(field) ||
+           std::find(kDesignInputs.begin(), kDesignInputs.end(), field) != kDesignInputs.end();
+}
+
+Calculation CarriedOver::calculate(FormFields& fields) {
+    std::array<std::string, kCarriedFields.size()> before;
+    for (std::size_t i = 0; i < kCarriedFields.size(); ++i)
+        before[i] = fields.text(kCarriedFields[i]);
+    auto inputs = std::make_shared<InputTexts>();
+    for (std::size_t i = 0; i < kDesignInputs.size(); ++i)
+        (*inputs)[i] = fields.text(kDesignInputs[i]);
+    std::array<std::string, kRunLeft.size()> found;
+    for (std::size_t i = 0; i < kRunLeft.size(); ++i)
+        found[i] = fields.text(kRunLeft[i]);
+    // The size and stack are the user's only while the core is given.
+    const bool coreGiven = found[0] == "1";
+
+    WriteTracker run(fields);
+    Calculation calculation = eidesign::calculate(run);
+    for (std::size_t i = 0; i < kRunLeft.size(); ++i)
+        (*inputs)[kDesignInputs.size() + i] = fields.text(kRunLeft[i]);
+    const auto changedSince = [&](const InputTexts& then, Field field) {
+        for (std::size_t j = 0; j < kDesignInputs.size(); ++j) {
+            if (!sameInput(then[j], (*inputs)[j]))
+                return true;
+        }
+        for (std::size_t j = 0; j < kRunLeft.size(); ++j) {
+            const Field left = kRunLeft[j];
+            if (left == field || (!coreGiven && (left == Field::TxtEI || left == Field::txtH)))
+                continue;
+            if (!sameInput(then[kDesignInputs.size() + j], found[j]))
+                return true;
+        }
+        return false;
+    };
+
+    // A given primary turns count or diameter is written back as read; a
+    // secondary's strand count is read exactly when its diameter is given.
+    const auto given = [&](Field field) {
+        return run.written(field) && givesValue(before[*carriedIndex(field)]);
+    };
+    std::array<bool, 9> diameterGiven{};
+    for (int k = kPrimary; k <= kLastSecondary; ++k)
+        diameterGiven[static_cast<std::size_t>(k)] =
+            given(kDiameterFields[static_cast<std::size_t>(k)]);
+
+    for (std::size_t i = 0; i < kCarriedFields.size(); ++i) {
+        const Field field = kCarriedFields[i];
+        bool taken = given(field);
+        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+            if (field == kStrandFields[static_cast<std::size_t>(k)])
+                taken = diameterGiven[static_cast<std::size_t>(k)];
+        }
+        std::optional<Written>& written = m_written[i];
+        if (taken) {
+            if (!written || written->text != before[i]) {
+                // The user's own value: nothing of a run's to carry.
+                written.reset();
+                continue;
+            }
+            if (changedSince(*written->inputs, field))
+                calculation.carriedOver.push_back({field, before[i]});
+        } else if (run.written(field)) {
+            written = Written{fields.text(field), inputs};
+        }
+    }
+    return calculation;
+}
+
+void CarriedOver::clear(FormFields& fields) {
+    clearFields(fields);
+    reset();
+}
+
+bool CarriedOver::holdsRunValue(Field field, const FormFields& fields) const {
+    const std::optional<std::size_t> i = carriedIndex(field);
+    return i && m_written[*i] && m_written[*i]->text == fields.text(field);
+}
+
+void CarriedOver::adopt(Field field) {
+    if (const std::optional<std::size_t> i = carriedIndex(field))
+        m_written[*i].reset();
+}
+
+void CarriedOver::reset() {
+    for (std::optional<Written>& written : m_written)
+        written.reset();
+}
+
+} // namespace eidesign

@@ -1,0 +1,44 @@
+#include "studies/calculate.h"
+
+namespace eidesign {
+
+void writeSlotFills(const Assessment& assessment, FormFields& fields) {
+    // The checks hold each fill's text as shown, so the box and its verdict agree.
+    for (const Check& check : assessment.checks) {
+        if (check.text.empty())
+            continue;
+        if (check.kind == CheckKind::PrimaryFill)
+            fields.setText(Field::TextK1, check.text);
+        else if (check.kind == CheckKind::SecondaryFill)
+            fields.setText(Field::TextK2, check.text);
+    }
+}
+
+Calculation calculate(FormFields& fields) {
+    // A DC-fed row's AC voltage and current come from full runs before this one.
+    std::vector<DcSecondary> dc;
+    std::optional<RunStop> stop;
+    if (hasDcRequirement(fields)) {
+        Expected<std::vector<DcSecondary>, RunStop> rows = readDcRequirements(fields);
+        if (!rows)
+            stop = std::move(rows).error();
+        else if (!(stop = sizeDcSecondaries(fields, *rows)))
+            dc = std::move(*rows);
+    }
+    // Made in place, one object returned: the working values are a kilobyte, and every
+    // Calculate comes here.
+    Calculation calculation{stop         ? RunOutcome{std::move(stop), {}}
+                            : dc.empty() ? runCalculation(fields)
+                                         : runCalculation(fields, bifilarHalves(dc)),
+                            std::nullopt,
+                            {},
+                            std::move(dc)};
+    if (calculation.completed()) {
+        operateDcSecondaries(calculation.outcome.values, calculation.dc);
+        calculation.assessment = assessDesign(calculation.outcome.values, calculation.dc);
+        writeSlotFills(*calculation.assessment, fields);
+    }
+    return calculation;
+}
+
+} // namespace eidesign

@@ -1,0 +1,184 @@
+#include "studies/capacity.h"
+
+#include "rectifier/dc_supply.h"
+#include "studies/trial_run.h"
+#include "fields/windings.h"
+#include "text/number_text.h"
+
+#include <array>
+#include <map>
+
+namespace eidesign {
+namespace {
+
+// The first check that fails, in the order the window lists them; the rise when none
+// does (a run that stops or leaves the estimates' basis is past any rise of the basis).
+std::optional<CapacityLimit> failure(const TrialRun& trial) {
+    if (!trial.assessment)
+        return CapacityLimit::Rise;
+    for (const Check& check : trial.assessment->checks) {
+        if (check.result != CheckResult::Fail)
+            continue;
+        switch (check.kind) {
+        case CheckKind::PrimaryFill:
+            return CapacityLimit::K1;
+        case CheckKind::SecondaryFill:
+            return CapacityLimit::K2;
+        case CheckKind::FluxDensity:
+            return CapacityLimit::B;
+        case CheckKind::Regulation:
+            return CapacityLimit::U21;
+        case CheckKind::DcVoltage:
+            return CapacityLimit::Dc;
+        }
+    }
+    const std::optional<double> rise = trial.rise();
+    if (!rise || *rise > kRiseLimit)
+        return CapacityLimit::Rise;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string_view capacityLimitName(CapacityLimit limit) {
+    switch (limit) {
+    case CapacityLimit::K1:
+        return "K1";
+    case CapacityLimit::K2:
+        return "K2";
+    case CapacityLimit::B:
+        return "B";
+    case CapacityLimit::U21:
+        return "U21";
+    case CapacityLimit::Rise:
+        return "rise";
+    case CapacityLimit::Dc:
+        return "DC";
+    }
+    return {};
+}
+
+std::string capacitySentence(const Capacity& capacity, Language language) {
+    const bool zh = language == Language::Chinese;
+    std::string limit;
+    switch (capacity.limitedBy) {
+    case CapacityLimit::K1:
+        limit = zh ? "初级槽" : "the primary slot";
+        break;
+    case CapacityLimit::K2:
+        limit = zh ? "次级槽" : "the secondary slot";
+        break;
+    case CapacityLimit::B:
+        limit = zh ? "磁通密度" : "the flux density";
+        break;
+    case CapacityLimit::U21:
+        limit = zh ? "电压调整率" : "the regulation";
+        break;
+    case CapacityLimit::Rise:
+        limit = zh ? "温升" : "the temperature rise";
+        break;
+    case CapacityLimit::Dc:
+        limit = zh ? "直流电压" : "a DC voltage";
+        break;
+    }
+    const std::string factor = formatFigure(capacity.factor, 2);
+    const std::string power = formatFigure(capacity.P2, capacity.P2 < 10 ? 1 : 0);
+    if (capacity.factor == 0)
+        return zh ? "此铁心带不动这些负载，哪怕只是其 1 %：" + limit + "不合格。"
+                  : "This core does not carry even 1 % of these loads: " + limit + " fails.";
+    return zh ? "此铁心可带 " + factor + " 倍的这些负载，" + power + " W；受" + limit + "限制。"
+              : "This core carries " + factor + " × these loads, " + power + " W; " + limit +
+                    " limits it.";
+}
+
+Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
+    // The core as the run had it, given; the turns as the run left them; every wire
+    // chosen anew.
+    std::vector<FieldChange> fixed{{Field::chkCore, "1"},
+                                   {Field::TxtEI, formatNumber(values.EI)},
+                                   {Field::txtH, shown[indexOf(Field::txtH)]},
+                                   {Field::txtW1, shown[indexOf(Field::txtW1)]}};
+    for (int k = kPrimary; k <= kLastSecondary; ++k)
+        fixed.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+    // A DC-fed row takes its current from its requirement: the DC load is what grows.
+    std::array<std::optional<DcRequirement>, 9> dc{};
+    std::array<bool, 9> dcFed{};
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        dc[i] = parseDcRequirement(shown[indexOf(kDcFields[i])]);
+        if (dc[i]) {
+            dcFed[i] = true;
+            if (k < kLastSecondary && lastRowTaken(dc[i]->kind, k) == k + 1)
+                dcFed[i + 1] = true;
+        }
+    }
+    const std::size_t firstCurrent = fixed.size();
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        fixed.push_back({dc[i] ? kDcFields[i] : kCurrentFields[i], {}});
+    }
+
+    std::map<int, std::optional<CapacityLimit>> tried;
+    const auto failsAt = [&](int hundredths) -> std::optional<CapacityLimit> {
+        if (const auto known = tried.find(hundredths); known != tried.end())
+            return known->second;
+        std::vector<FieldChange> changes = fixed;
+        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            std::string& text =
+                changes[firstCurrent + static_cast<std::size_t>(k - kFirstSecondary)].text;
+            if (dc[i]) {
+                DcRequirement more = *dc[i];
+                more.Idc = dc[i]->Idc * hundredths / 100;
+                text = dcRequirementText(more);
+            } else if (dcFed[i]) {
+                text = shown[indexOf(kCurrentFields[i])]; // sized with the row above
+            } else {
+                text = formatNumber(values.loadI[i] * hundredths / 100);
+            }
+        }
+        TrialRun trial = trialRun(shown, changes, std::nullopt);
+        if (trial.assessment)
+            trial.estimates = estimateDesign(trial.outcome.values);
+        return tried[hundredths] = failure(trial);
+    };
+
+    int lo = 0;   // the largest factor known to hold, in hundredths (0: none)
+    int hi = 100; // the smallest known not to
+    if (!failsAt(100)) {
+        lo = 100;
+        hi = 200;
+        while (hi <= kCapacityMostHundredths && !failsAt(hi)) {
+            lo = hi;
+            hi *= 2;
+        }
+        if (hi > kCapacityMostHundredths) {
+            hi = kCapacityMostHundredths + 1;
+            if (!failsAt(kCapacityMostHundredths))
+                return {kCapacityMostHundredths / 100.0, values.P2 * kCapacityMostHundredths / 100,
+                        CapacityLimit::Rise};
+        }
+    } else {
+        for (int down = 50; down >= 1; down /= 2) {
+            if (!failsAt(down)) {
+                lo = down;
+                break;
+            }
+            hi = down;
+        }
+    }
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (failsAt(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    Capacity capacity;
+    capacity.factor = lo / 100.0;
+    capacity.P2 = values.P2 * lo / 100;
+    capacity.limitedBy = failsAt(hi).value_or(CapacityLimit::Rise);
+    return capacity;
+}
+
+} // namespace eidesign

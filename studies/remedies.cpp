@@ -1,0 +1,412 @@
+#include "studies/remedies.h"
+
+#include "checks/verdict.h"
+#include "wound/winding_fill.h"
+#include "design/core_and_turns.h"
+#include "fields/windings.h"
+#include "tables/core_data.h"
+#include "tables/selection_tables.h"
+#include "tables/standard_wire.h"
+#include "tables/wire_lookup.h"
+#include "text/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace eidesign {
+namespace {
+
+// What a remedy has already changed, so that a combination changes each thing once:
+// the core, the primary turns, and each winding's wire (bit 2 + k for winding k).
+enum Used : unsigned {
+    kUsedCore = 1U << 0,
+    kUsedTurns = 1U << 1,
+};
+constexpr unsigned usedWire(int k) {
+    return 1U << (2 + k);
+}
+
+// The larger cores tried, lightest first: enough to reach from the smallest
+// table core past the next two sizes with every stack they have.
+constexpr std::size_t kLargerCoresTried = 12;
+// Distinct thinner insulated diameters tried for a slot's widest winding.
+constexpr int kThinnerWiresTried = 2;
+// Combinations go no deeper than a new core or new turns and a wire for each slot.
+constexpr int kMostSteps = 3;
+
+struct Step {
+    std::vector<FieldChange> changes;
+    unsigned used = 0;
+    std::optional<CheckKind> addresses; ///< a wire step's own slot; else the design's worst check
+};
+
+struct Node {
+    std::vector<FieldChange> changes; ///< merged, later steps over earlier ones
+    int steps = 0;
+    unsigned used = 0;
+    CheckKind addresses = CheckKind::PrimaryFill;
+};
+
+void merge(std::vector<FieldChange>& into, const std::vector<FieldChange>& changes) {
+    for (const FieldChange& change : changes) {
+        const auto same = std::find_if(into.begin(), into.end(), [&](const FieldChange& c) {
+            return c.field == change.field;
+        });
+        if (same != into.end())
+            same->text = change.text;
+        else
+            into.push_back(change);
+    }
+}
+
+// The changes that differ from the design's own texts, in field order.
+std::vector<FieldChange> normalised(std::vector<FieldChange> changes, const FieldTexts& shown) {
+    std::erase_if(changes, [&](const FieldChange& c) { return shown[indexOf(c.field)] == c.text; });
+    std::sort(changes.begin(), changes.end(), [](const FieldChange& a, const FieldChange& b) {
+        return indexOf(a.field) < indexOf(b.field);
+    });
+    return changes;
+}
+
+std::string text(double value) {
+    return formatNumber(value);
+}
+
+// Every diameter a run chose or took back to "0", so that the next run chooses the wires
+// for its own turns and core.
+void clearWires(const FieldTexts& texts, std::vector<FieldChange>& changes) {
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const Field diameter = kDiameterFields[static_cast<std::size_t>(k)];
+        if (texts[indexOf(diameter)] != "0")
+            changes.push_back({diameter, "0"});
+    }
+}
+
+// The sized windings of a slot whose wire no earlier change has set, widest build first.
+std::vector<int> slotWindings(const SlotFill& fill, bool primarySlot, unsigned used) {
+    std::vector<int> windings;
+    const int first = primarySlot ? kPrimary : kFirstSecondary;
+    const int last = primarySlot ? kPrimary : kLastSecondary;
+    for (int k = first; k <= last; ++k) {
+        if (fill.windings[static_cast<std::size_t>(k)] && !(used & usedWire(k)))
+            windings.push_back(k);
+    }
+    std::stable_sort(windings.begin(), windings.end(), [&fill](int a, int b) {
+        return fill.windings[static_cast<std::size_t>(a)]->build >
+               fill.windings[static_cast<std::size_t>(b)]->build;
+    });
+    return windings;
+}
+
+// The next `count` standard sizes below d whose insulated diameter is smaller than the one
+// before: 17 of the standard sizes share their insulated diameter with the next thinner
+// one, and a step to such a size would leave the build as it is.
+std::vector<double> thinnerWires(double d, int count) {
+    std::vector<double> sizes;
+    double size = d;
+    double insulated = insulatedDiameter(d);
+    while (static_cast<int>(sizes.size()) < count) {
+        const std::optional<double> thinner = nextThinnerStandardWire(size);
+        if (!thinner)
+            break;
+        size = *thinner;
+        if (!(insulatedDiameter(size) < insulated))
+            continue;
+        insulated = insulatedDiameter(size);
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+// For a slot over its limit: thinner wires and one strand more for its widest winding not
+// yet changed, and every winding of the slot one insulated size thinner at once.
+void wireSteps(const DesignValues& values, const Assessment& assessment, CheckKind slot,
+               unsigned used, std::vector<Step>& steps) {
+    const std::vector<int> windings =
+        slotWindings(assessment.fill, slot == CheckKind::PrimaryFill, used);
+    if (windings.empty())
+        return;
+    const int k = windings.front();
+    const auto i = static_cast<std::size_t>(k);
+    const WindingValues& w = values.windings[i];
+    const std::string strands = text(w.n);
+    for (double size : thinnerWires(w.d, kThinnerWiresTried))
+        steps.push_back(
+            {{{kDiameterFields[i], text(size)}, {kStrandFields[i], strands}}, usedWire(k), slot});
+
+    // One strand more, of the thinnest standard wire that keeps at least the copper.
+    const double n = w.n + 1;
+    const double copper = w.n * (w.d * w.d);
+    for (const StandardWireRow& row : StandardWireTable) {
+        if (n * (row.size * row.size) >= copper) {
+            if (row.size < w.d)
+                steps.push_back(
+                    {{{kDiameterFields[i], text(row.size)}, {kStrandFields[i], text(n)}},
+                     usedWire(k),
+                     slot});
+            break;
+        }
+    }
+
+    if (windings.size() < 2)
+        return;
+    Step whole{{}, 0, slot};
+    for (int j : windings) {
+        const auto wj = static_cast<std::size_t>(j);
+        const std::vector<double> thinner = thinnerWires(values.windings[wj].d, 1);
+        if (thinner.empty())
+            continue;
+        whole.changes.push_back({kDiameterFields[wj], text(thinner.front())});
+        whole.changes.push_back({kStrandFields[wj], text(values.windings[wj].n)});
+        whole.used |= usedWire(j);
+    }
+    if (whole.used != 0)
+        steps.push_back(std::move(whole));
+}
+
+// Primary turns for 1.50 T as wound: N1 = U1 x TPV x B / 1.50, to the nearest turn.
+void turnsStep(const DesignValues& values, const FieldTexts& texts, std::vector<Step>& steps) {
+    const double N1 = values.windings[kPrimary].N;
+    const double target = std::floor(values.U1 * values.TPV * values.B / kRemedyFluxDensity + 0.5);
+    if (!std::isfinite(target) || target <= 0 || target == N1)
+        return;
+    Step step{{{Field::txtW1, text(target)}}, kUsedTurns, std::nullopt};
+    clearWires(texts, step.changes);
+    steps.push_back(std::move(step));
+}
+
+// The lightest larger cores of the tables, each given with its turns worked out anew.
+void coreSteps(const DesignValues& values, const FieldTexts& texts, std::vector<Step>& steps) {
+    struct Candidate {
+        double EI;
+        double H;
+        double weight;
+    };
+    std::vector<Candidate> cores;
+    for (double EI : kGivenCoreSizes) {
+        if (EI < values.EI)
+            continue;
+        const CoreData core = lookupCoreData(EI);
+        const TableStacks stacks = tableStacks(EI);
+        for (double H : stacks.heights()) {
+            const double weight = coreWeight(core, H);
+            if (weight > values.Wcore)
+                cores.push_back({EI, H, weight});
+        }
+    }
+    std::stable_sort(cores.begin(), cores.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.weight < b.weight; });
+    if (cores.size() > kLargerCoresTried)
+        cores.resize(kLargerCoresTried);
+    for (const Candidate& core : cores) {
+        Step step{{{Field::chkCore, "1"},
+                   {Field::TxtEI, text(core.EI)},
+                   {Field::txtH, text(core.H)},
+                   {Field::txtW1, "0"}},
+                  kUsedCore,
+                  std::nullopt};
+        clearWires(texts, step.changes);
+        steps.push_back(std::move(step));
+    }
+}
+
+std::vector<Step> stepsFrom(const DesignValues& values, const Assessment& assessment,
+                            const FieldTexts& texts, unsigned used) {
+    std::vector<Step> steps;
+    for (const Check& check : assessment.checks) {
+        if (check.result == CheckResult::Pass)
+            continue;
+        if (check.kind == CheckKind::PrimaryFill || check.kind == CheckKind::SecondaryFill)
+            wireSteps(values, assessment, check.kind, used, steps);
+    }
+    if (!(used & (kUsedTurns | kUsedCore)))
+        turnsStep(values, texts, steps);
+    if (!(used & kUsedCore))
+        coreSteps(values, texts, steps);
+    return steps;
+}
+
+const Check* findCheck(const std::vector<Check>& checks, CheckKind kind) {
+    for (const Check& check : checks) {
+        if (check.kind == kind)
+            return &check;
+    }
+    return nullptr;
+}
+
+// Whether the check's figure moved towards its limit: a lower figure, or a figure where
+// the design had none (a conductor wider than the slot).
+bool improves(const Assessment& before, const Assessment& after, CheckKind kind) {
+    const Check* was = findCheck(before.checks, kind);
+    const Check* now = findCheck(after.checks, kind);
+    if (!was || !now || !now->value)
+        return false;
+    if (now->result == CheckResult::Pass && was->result != CheckResult::Pass)
+        return true;
+    return !was->value || *now->value < *was->value;
+}
+
+} // namespace
+
+std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
+                                  const Assessment& assessment) {
+    const Check* worst = worstCheck(assessment);
+    if (!worst)
+        return {};
+    const CheckKind worstKind = worst->kind;
+    const std::optional<std::string> answer = questionAnswerFor(values);
+
+    std::vector<Remedy> remedies;
+    std::set<std::vector<std::pair<std::size_t, std::string>>> tried;
+    struct Expandable {
+        Node node;
+        TrialRun trial;
+    };
+    // The design itself is the first node to expand.
+    std::vector<Step> firstSteps = stepsFrom(values, assessment, shown, 0);
+    std::vector<std::pair<Node, std::vector<Step>>> toExpand;
+    toExpand.push_back({Node{}, std::move(firstSteps)});
+
+    for (int depth = 1; depth <= kMostSteps; ++depth) {
+        std::vector<Expandable> next;
+        for (auto& [parent, steps] : toExpand) {
+            for (Step& step : steps) {
+                Node node = parent;
+                merge(node.changes, step.changes);
+                node.changes = normalised(std::move(node.changes), shown);
+                if (node.changes.empty())
+                    continue;
+                node.steps = parent.steps + 1;
+                node.used = parent.used | step.used;
+                if (parent.steps == 0)
+                    node.addresses = step.addresses.value_or(worstKind);
+                std::vector<std::pair<std::size_t, std::string>> key;
+                for (const FieldChange& c : node.changes)
+                    key.emplace_back(indexOf(c.field), c.text);
+                if (!tried.insert(std::move(key)).second)
+                    continue;
+
+                TrialRun trial = trialRun(shown, node.changes, answer);
+                if (!trial.assessment)
+                    continue;
+                if (improves(assessment, *trial.assessment, node.addresses)) {
+                    trial.estimates = estimateDesign(trial.outcome.values);
+                    const std::optional<double> rise = trial.rise();
+                    if (rise && *rise <= kRiseLimit) {
+                        const Estimates& e = **trial.estimates;
+                        remedies.push_back({node.changes, node.steps, node.addresses,
+                                            trial.passes(), trial.assessment->checks, *rise,
+                                            trial.outcome.values.Wcore, e.coreLoss + e.copperLoss});
+                    }
+                }
+                next.push_back({std::move(node), std::move(trial)});
+            }
+        }
+        const bool anyPasses =
+            std::any_of(remedies.begin(), remedies.end(), [](const Remedy& r) { return r.passes; });
+        if (anyPasses || depth == kMostSteps)
+            break;
+        // Combinations: each trial that completed takes one more change of another kind.
+        toExpand.clear();
+        for (Expandable& done : next) {
+            std::vector<Step> steps = stepsFrom(done.trial.outcome.values, *done.trial.assessment,
+                                                done.trial.shown, done.node.used);
+            // The last change is a wire only: a third core or turns change would undo the first.
+            if (depth + 1 == kMostSteps)
+                std::erase_if(steps,
+                              [](const Step& s) { return s.used & (kUsedCore | kUsedTurns); });
+            if (!steps.empty())
+                toExpand.push_back({std::move(done.node), std::move(steps)});
+        }
+    }
+
+    std::stable_sort(remedies.begin(), remedies.end(), [](const Remedy& a, const Remedy& b) {
+        if (a.passes != b.passes)
+            return a.passes;
+        if (a.steps != b.steps)
+            return a.steps < b.steps;
+        if (a.weight != b.weight)
+            return a.weight < b.weight;
+        return a.loss < b.loss;
+    });
+    if (remedies.size() > kMostRemedies)
+        remedies.resize(kMostRemedies);
+    return remedies;
+}
+
+const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies) {
+    if (!remedies.empty() && remedies.front().passes)
+        return &remedies.front();
+    return nullptr;
+}
+
+std::string remedySummary(const Remedy& remedy, const FieldTexts& shown, Language language) {
+    FieldTexts after = shown;
+    applyChanges(after, remedy.changes);
+    const auto changed = [&](Field field) {
+        return std::any_of(remedy.changes.begin(), remedy.changes.end(),
+                           [field](const FieldChange& c) { return c.field == field; });
+    };
+    std::string out;
+    const auto add = [&out, language](const std::string& part) {
+        if (!out.empty())
+            out += language == Language::Chinese ? "，" : ", ";
+        out += part;
+    };
+    if (changed(Field::TxtEI) || changed(Field::txtH) || changed(Field::chkCore))
+        add("EI-" + after[indexOf(Field::TxtEI)] + " × " + after[indexOf(Field::txtH)] + " mm");
+    // A new core's turns are worked out anew ("0"), which needs no word.
+    if (changed(Field::txtW1) && after[indexOf(Field::txtW1)] != "0")
+        add("W1 " + after[indexOf(Field::txtW1)]);
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string& d = after[indexOf(kDiameterFields[i])];
+        if (!changed(kDiameterFields[i]) || d == "0")
+            continue;
+        std::string part = std::string(kWindingNames[i]) + " " + d + " mm";
+        const std::string& n = after[indexOf(kStrandFields[i])];
+        if (n != "1")
+            part += " × " + n;
+        add(part);
+    }
+    return out;
+}
+
+std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language) {
+    const bool zh = language == Language::Chinese;
+    std::string out = remedySummary(remedy, shown, language);
+    out += zh ? "：" : ": ";
+    if (remedy.passes) {
+        out += zh ? "通过全部检查" : "passes every check";
+    } else {
+        Assessment after;
+        after.checks = remedy.checks;
+        out += zh ? "仍有 " : "still ";
+        out += checkName(*worstCheck(after));
+        out += zh ? " 未通过" : " not passing";
+    }
+    out += zh ? "；" : "; ";
+    for (const Check& check : remedy.checks) {
+        out += checkName(check);
+        out += ' ';
+        const int decimals = check.kind == CheckKind::Regulation ? 1 : 2;
+        out += check.value ? formatFigure(*check.value, decimals) : std::string("—");
+        if (check.kind == CheckKind::FluxDensity)
+            out += " T";
+        if (check.kind == CheckKind::DcVoltage)
+            out += " V";
+        if (check.kind == CheckKind::Regulation)
+            out += " %";
+        out += zh ? "，" : ", ";
+    }
+    out += zh ? "温升 " : "rise ";
+    out += formatFigure(remedy.rise, 1);
+    out += zh ? " K，铁心 " : " K, core ";
+    out += formatNumber(remedy.weight);
+    out += " kg";
+    return out;
+}
+
+} // namespace eidesign

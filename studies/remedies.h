@@ -1,0 +1,67 @@
+#pragma once
+
+// Remedies for a design that is tight or fails a check, each proven by a full
+// run on a copy of its field texts (trial_run.h). A remedy is offered only if
+// its run completes, improves the check it addresses and keeps the estimated
+// warm rise within the 50 K of the design basis. The kinds:
+//   - a thinner wire for the widest winding of a slot, stepping past sizes
+//     whose insulated diameter is the same as the present one, or one strand
+//     more of a wire with at least the same copper;
+//   - a larger core, given as such: one of the table sizes with one of the
+//     stacks the tables give that size, the primary turns worked out anew;
+//   - primary turns for a flux density as wound of 1.50 T, more or fewer;
+//   - where no single change passes every check, these combined.
+// Changing the primary turns clears the wires the earlier run chose (their
+// diameters back to "0") unless the remedy sets them itself: they were sized
+// for the old turns. Best first: passes every check, then fewest changes,
+// then the lightest core, then the lowest full-load loss.
+
+#include "checks/checks.h"
+#include "studies/trial_run.h"
+#include "design/design_values.h"
+#include "fields/form_fields.h"
+#include "text/language.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eidesign {
+
+/// Flux density as wound that a primary-turns remedy aims at, T: the top of the loss
+/// curve's measured points, below the 1.60 T check with room for the mains' tolerance.
+inline constexpr double kRemedyFluxDensity = 1.50;
+/// The most remedies offered, best first.
+inline constexpr std::size_t kMostRemedies = 8;
+
+/// One remedy, proven by a full run.
+struct Remedy {
+    std::vector<FieldChange> changes; ///< the fields it sets and their texts, in field order
+    int steps = 0;                    ///< how many changes it combines
+    CheckKind addresses = CheckKind::PrimaryFill; ///< the check it was proven to improve
+    bool passes = false;                          ///< every check passes after it
+    std::vector<Check> checks; ///< the checks after it, as the assessment gives them
+    double rise = 0;           ///< estimated warm rise after it, K
+    double weight = 0;         ///< core weight after it, kg
+    double loss = 0;           ///< full-load loss after it (core + copper, warm), W
+};
+
+/// The remedies of a completed design whose run left the field texts `shown`, with its
+/// working values and assessment; nothing when every check passes.
+std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
+                                  const Assessment& assessment);
+
+/// The best remedy that passes every check, if any.
+const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);
+
+/// The remedy's changes in a few words ("EI-76.2 × 33 mm, W1 880, S1 1.15 mm × 2"); the
+/// diameters it clears are implied by the new turns or core and not named.
+std::string remedySummary(const Remedy& remedy, const FieldTexts& shown,
+                          Language language = Language::English);
+
+/// The remedy in one line: what it changes, then the verdict and the key figures after it
+/// ("EI-76.2 × 33 mm: passes every check; K1 0.85, K2 0.80, B 1.20 T, U21 2.3 %, rise
+/// 18.6 K, core 1.446 kg").
+std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language);
+
+} // namespace eidesign

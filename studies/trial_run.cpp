@@ -1,0 +1,46 @@
+#include "studies/trial_run.h"
+
+#include "studies/calculate.h"
+
+namespace eidesign {
+
+bool TrialRun::passes() const {
+    if (!assessment)
+        return false;
+    for (const Check& check : assessment->checks) {
+        if (check.result != CheckResult::Pass)
+            return false;
+    }
+    return true;
+}
+
+std::optional<double> TrialRun::rise() const {
+    if (!estimates || !*estimates)
+        return std::nullopt;
+    return (**estimates).rise;
+}
+
+std::optional<std::string> questionAnswerFor(const DesignValues& values) {
+    // The question offers EI-48 x 30.5 for the answer 48 and EI-57 x 19 for any other.
+    return std::string(values.EI == 48 ? "48" : "57");
+}
+
+void applyChanges(FieldTexts& texts, const std::vector<FieldChange>& changes) {
+    for (const FieldChange& change : changes)
+        texts[indexOf(change.field)] = change.text;
+}
+
+TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& changes,
+                  const std::optional<std::string>& answer) {
+    FieldTexts start = texts;
+    applyChanges(start, changes);
+    InMemoryFields fields(std::move(start));
+    fields.setAskHandler([&answer](std::string_view) { return answer; });
+    Calculation calculation = calculate(fields);
+    TrialRun trial{
+        std::move(calculation.outcome), std::move(calculation.assessment), std::nullopt, {}};
+    trial.shown = fields.texts();
+    return trial;
+}
+
+} // namespace eidesign

@@ -1,0 +1,55 @@
+#pragma once
+
+// A full run of the method and its judgement on a copy of a design's field
+// texts with some of them changed: how remedies and the capacity of a core
+// are proven. Nothing the user sees is touched; the run is exactly the one a
+// fresh Calculate on the same texts would make, so that applying the changes
+// to the form gives the same figures.
+
+#include "checks/checks.h"
+#include "estimates/estimates.h"
+#include "design/design_values.h"
+#include "fields/form_fields.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eidesign {
+
+/// One field and the text a change puts into it.
+struct FieldChange {
+    Field field;
+    std::string text;
+
+    bool operator==(const FieldChange&) const = default;
+};
+
+/// What a trial came to.
+struct TrialRun {
+    RunOutcome outcome;
+    std::optional<Assessment> assessment; ///< set exactly when the run completed
+    /// The estimates, where the caller needs them (most trials are judged by their checks).
+    std::optional<Expected<Estimates, OutsideBasis>> estimates;
+    FieldTexts shown; ///< every field as the run left it
+
+    /// Whether the run completed and every check passes.
+    bool passes() const;
+    /// The estimated warm rise, K, when the run completed inside the estimates' basis.
+    std::optional<double> rise() const;
+};
+
+/// The answer that selects core EI again if the core question comes up: a trial must not
+/// ask, and the design it starts from has already had its answer.
+std::optional<std::string> questionAnswerFor(const DesignValues& values);
+
+/// Runs `texts` with `changes` applied (in order), answering the core question with
+/// `answer` (a question without one stops the trial as unanswered); the estimates are
+/// left to the caller.
+TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& changes,
+                  const std::optional<std::string>& answer);
+
+/// Applies changes to field texts, in order.
+void applyChanges(FieldTexts& texts, const std::vector<FieldChange>& changes);
+
+} // namespace eidesign

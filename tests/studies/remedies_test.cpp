@@ -1,0 +1,284 @@
+#include "studies/capacity.h"
+#include "session/fix_command.h"
+#include "studies/remedies.h"
+#include "checks/verdict.h"
+#include "wound/winding_fill.h"
+#include "fields/windings.h"
+#include "tests/recording_fields.h"
+#include "text/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace eidesign {
+namespace {
+
+// A fresh run of the texts with the changes over them, as a user applying them would make.
+struct Fresh {
+    Calculation calculation;
+    std::optional<Expected<Estimates, OutsideBasis>> estimates;
+};
+
+Fresh freshRun(const FieldTexts& texts, const std::vector<FieldChange>& changes = {}) {
+    InMemoryFields fields(texts);
+    for (const FieldChange& change : changes)
+        fields.setText(change.field, change.text);
+    fields.setAskHandler([](std::string_view) { return std::optional<std::string>("48"); });
+    Fresh fresh{calculate(fields), std::nullopt};
+    if (fresh.calculation.assessment)
+        fresh.estimates = estimateDesign(fresh.calculation.outcome.values);
+    return fresh;
+}
+
+// The design as a run leaves it in the form, and its judgement.
+struct Designed {
+    FieldTexts shown;
+    Calculation calculation;
+};
+
+Designed design(const Texts& set) {
+    RecordingFields fields(set);
+    fields.answers = {"48"};
+    Designed designed{{}, calculate(fields)};
+    for (Field field : kAllFields)
+        designed.shown[indexOf(field)] = fields[field];
+    return designed;
+}
+
+const Texts k24V5A = {{Field::cboU2, "24"}, {Field::cboI2, "5"}, {Field::cboE5, "10"}};
+const Texts kGiven66x32 = {{Field::chkCore, "1"},
+                           {Field::TxtEI, "66"},
+                           {Field::txtH, "32"},
+                           {Field::cboU2, "12"},
+                           {Field::cboI2, "3"}};
+
+const Check* findCheck(const std::vector<Check>& checks, CheckKind kind) {
+    for (const Check& check : checks) {
+        if (check.kind == kind)
+            return &check;
+    }
+    return nullptr;
+}
+
+class RemediesOf : public testing::TestWithParam<Texts> {};
+
+// Every remedy offered is what a fresh run on its changes gives, improves the check it
+// addresses and stays within 50 K; the list is best first.
+TEST_P(RemediesOf, AreProvenByAFreshRunAndBestFirst) {
+    const Designed base = design(GetParam());
+    ASSERT_TRUE(base.calculation.assessment);
+    const Assessment& before = *base.calculation.assessment;
+    const std::vector<Remedy> remedies =
+        proveRemedies(base.shown, base.calculation.outcome.values, before);
+    ASSERT_FALSE(remedies.empty());
+    EXPECT_LE(remedies.size(), kMostRemedies);
+    for (const Remedy& remedy : remedies) {
+        const Fresh fresh = freshRun(base.shown, remedy.changes);
+        ASSERT_TRUE(fresh.calculation.assessment);
+        const std::vector<Check>& checks = fresh.calculation.assessment->checks;
+        ASSERT_EQ(checks.size(), remedy.checks.size());
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            EXPECT_EQ(checks[i].kind, remedy.checks[i].kind);
+            EXPECT_EQ(checks[i].value, remedy.checks[i].value);
+            EXPECT_EQ(checks[i].result, remedy.checks[i].result);
+        }
+        ASSERT_TRUE(*fresh.estimates);
+        EXPECT_EQ((**fresh.estimates).rise, remedy.rise);
+        EXPECT_LE(remedy.rise, kRiseLimit);
+        const Check* was = findCheck(before.checks, remedy.addresses);
+        const Check* now = findCheck(checks, remedy.addresses);
+        ASSERT_TRUE(was && now && now->value);
+        EXPECT_TRUE(!was->value || *now->value < *was->value || now->result == CheckResult::Pass);
+        // A new primary turns count never keeps a wire sized for the old one.
+        for (const FieldChange& change : remedy.changes) {
+            if (change.field != Field::txtW1)
+                continue;
+            for (int k = kPrimary; k <= kLastSecondary; ++k) {
+                const Field d = kDiameterFields[static_cast<std::size_t>(k)];
+                bool set = false;
+                for (const FieldChange& other : remedy.changes)
+                    set = set || other.field == d;
+                EXPECT_TRUE(set || base.shown[indexOf(d)] == "0") << controlName(d);
+            }
+        }
+    }
+    for (std::size_t i = 1; i < remedies.size(); ++i) {
+        const Remedy& a = remedies[i - 1];
+        const Remedy& b = remedies[i];
+        EXPECT_TRUE(a.passes >= b.passes);
+        if (a.passes == b.passes) {
+            EXPECT_TRUE(a.steps < b.steps || (a.steps == b.steps && a.weight <= b.weight));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RemediesOf,
+                         testing::Values(k24V5A, kGiven66x32, kSevenSecondaries,
+                                         Texts{{Field::cboU2, "9"}, {Field::cboI2, "0.5"}}));
+
+TEST(Remedies, AThinnerWireNeverKeepsTheInsulatedDiameter) {
+    // S1's 1.4 mm in the 24 V 5 A design has the same insulated diameter as 1.35 mm.
+    const Designed base = design(k24V5A);
+    ASSERT_EQ(base.shown[indexOf(Field::txtd20)], "1.4");
+    const std::vector<Remedy> remedies =
+        proveRemedies(base.shown, base.calculation.outcome.values, *base.calculation.assessment);
+    for (const Remedy& remedy : remedies) {
+        for (const FieldChange& change : remedy.changes) {
+            for (int k = kPrimary; k <= kLastSecondary; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                if (change.field != kDiameterFields[i] || change.text == "0")
+                    continue;
+                const double old = base.calculation.outcome.values.windings[i].d;
+                const double now = std::stod(change.text);
+                if (now < old) {
+                    EXPECT_LT(insulatedDiameter(now), insulatedDiameter(old)) << change.text;
+                }
+            }
+        }
+    }
+}
+
+TEST(Remedies, NoneForADesignThatPasses) {
+    Texts passing = kGiven66x32;
+    passing.push_back({Field::txtd10, "0.27"});
+    passing.push_back({Field::txtd20, "1.1"});
+    const Designed base = design(passing);
+    ASSERT_FALSE(worstCheck(*base.calculation.assessment));
+    EXPECT_TRUE(
+        proveRemedies(base.shown, base.calculation.outcome.values, *base.calculation.assessment)
+            .empty());
+}
+
+TEST(Fix, AppliesTheBestPassingRemedyAndKeepsWhatWasBefore) {
+    RecordingFields fields(k24V5A);
+    const FieldTexts before = readFieldTexts(fields);
+    CarriedOver carried;
+    const FixResult fix = fixCommand(carried, fields, Language::English);
+    ASSERT_EQ(fix.outcome, FixOutcome::Applied);
+    EXPECT_EQ(fix.before, before);
+    ASSERT_TRUE(fix.applied);
+    EXPECT_TRUE(fix.applied->passes);
+    EXPECT_EQ(fix.applied->changes, fix.remedies.front().changes);
+    ASSERT_TRUE(fix.result.calculation.assessment);
+    EXPECT_FALSE(worstCheck(*fix.result.calculation.assessment));
+    EXPECT_EQ(fields[Field::txtRO], "passes every check");
+    for (const FieldChange& change : fix.applied->changes)
+        EXPECT_EQ(fields[change.field], change.text);
+    EXPECT_NE(describe(fix, Language::English).find("Fixed: "), std::string::npos);
+    // A fix asks the core question no more than the design it started from.
+    EXPECT_TRUE(fields.asked.empty());
+
+    // A new core and a wire of the fix's own: nothing it set counts as carried over.
+    RecordingFields given({{Field::chkCore, "1"},
+                           {Field::TxtEI, "66"},
+                           {Field::txtH, "32"},
+                           {Field::cboU2, "24"},
+                           {Field::cboI2, "5"},
+                           {Field::cboE5, "10"}});
+    CarriedOver fresh;
+    const FixResult moved = fixCommand(fresh, given, Language::English);
+    ASSERT_EQ(moved.outcome, FixOutcome::Applied);
+    EXPECT_NE(given[Field::TxtEI], "66");
+    EXPECT_TRUE(moved.result.calculation.carriedOver.empty());
+    EXPECT_EQ(given[Field::txtRO], "passes every check");
+}
+
+TEST(Fix, AppliesNothingWhenNoRemedyPassesOrNothingIsWrong) {
+    // Seven secondaries on EI-48: every slot change still leaves one over its limit.
+    RecordingFields failing(kSevenSecondaries);
+    CarriedOver carried;
+    const FixResult none = fixCommand(carried, failing, Language::English);
+    ASSERT_EQ(none.outcome, FixOutcome::NothingPasses);
+    EXPECT_FALSE(none.applied);
+    EXPECT_FALSE(none.remedies.empty());
+    EXPECT_EQ(readFieldTexts(failing), none.fixedFrom);
+    EXPECT_NE(describe(none, Language::English).find("nothing was changed"), std::string::npos);
+    RecordingFields stopped({{Field::cboU2, "x"}});
+    EXPECT_EQ(fixCommand(carried, stopped, Language::English).outcome, FixOutcome::NotCompleted);
+    Texts passing = kGiven66x32;
+    passing.push_back({Field::txtd10, "0.27"});
+    passing.push_back({Field::txtd20, "1.1"});
+    RecordingFields good(passing);
+    EXPECT_EQ(fixCommand(carried, good, Language::English).outcome, FixOutcome::AlreadyPasses);
+}
+
+// Capacity, checked by hand: fresh runs on the core as given, with every secondary current
+// times the factor and the wires chosen anew, pass at the factor and fail one hundredth above.
+struct CapacityCase {
+    const char* name;
+    Texts set;
+    double factor;
+    CapacityLimit limit;
+};
+
+TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
+    const CapacityCase cases[] = {
+        // EI-96 x 45 at 24 V 2 A: the corrected turns grow with the load until S1's slot,
+        // 0.84 at 2.24 A, reaches its 0.85 at 2.26 A.
+        {"slot",
+         {{Field::chkCore, "1"},
+          {Field::TxtEI, "96"},
+          {Field::txtH, "45"},
+          {Field::cboU2, "24"},
+          {Field::cboI2, "2"}},
+         1.12,
+         CapacityLimit::K2},
+        // EI-66 x 32 at 12 V 3 A: 4.92 A keeps the copper within 50 K, 4.95 A does not.
+        {"rise", kGiven66x32, 1.64, CapacityLimit::Rise},
+    };
+    for (const CapacityCase& c : cases) {
+        const Designed base = design(c.set);
+        ASSERT_TRUE(base.calculation.assessment) << c.name;
+        const Capacity capacity = designCapacity(base.shown, base.calculation.outcome.values);
+        EXPECT_EQ(capacity.factor, c.factor) << c.name;
+        EXPECT_EQ(capacity.limitedBy, c.limit) << c.name;
+        EXPECT_DOUBLE_EQ(capacity.P2, base.calculation.outcome.values.P2 * c.factor) << c.name;
+
+        const double I = std::stod(base.shown[indexOf(Field::cboI2)]);
+        const auto at = [&](double factor) {
+            std::vector<FieldChange> changes{{Field::cboI2, formatNumber(I * factor)}};
+            for (int k = kPrimary; k <= kLastSecondary; ++k)
+                changes.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+            return freshRun(base.shown, changes);
+        };
+        const Fresh holds = at(c.factor);
+        ASSERT_TRUE(holds.calculation.assessment) << c.name;
+        for (const Check& check : holds.calculation.assessment->checks)
+            EXPECT_NE(check.result, CheckResult::Fail) << c.name << " " << checkName(check.kind);
+        EXPECT_LE((**holds.estimates).rise, kRiseLimit) << c.name;
+
+        const Fresh fails = at(c.factor + 0.01);
+        ASSERT_TRUE(fails.calculation.assessment) << c.name;
+        if (c.limit == CapacityLimit::K2) {
+            EXPECT_EQ(
+                findCheck(fails.calculation.assessment->checks, CheckKind::SecondaryFill)->result,
+                CheckResult::Fail)
+                << c.name;
+        } else {
+            EXPECT_GT((**fails.estimates).rise, kRiseLimit) << c.name;
+        }
+    }
+    EXPECT_NE(capacitySentence({1.24, 149, CapacityLimit::K2}, Language::English)
+                  .find("This core carries 1.24 × these loads, 149 W; the secondary slot limits"),
+              std::string::npos);
+}
+
+TEST(Capacity, IsNoneWhenTheCoreFailsAtAnyLoad) {
+    // EI-35 runs at 1.7 T, over the 1.60 T check whatever it carries.
+    const Designed base = design({{Field::chkCore, "1"},
+                                  {Field::TxtEI, "35"},
+                                  {Field::txtH, "13.5"},
+                                  {Field::cboU2, "12"},
+                                  {Field::cboI2, "0.1"}});
+    ASSERT_TRUE(base.calculation.assessment);
+    const Capacity capacity = designCapacity(base.shown, base.calculation.outcome.values);
+    EXPECT_EQ(capacity.factor, 0);
+    EXPECT_EQ(capacity.limitedBy, CapacityLimit::B);
+    EXPECT_NE(capacitySentence(capacity, Language::English).find("not carry even 1 %"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace eidesign
