@@ -280,11 +280,6 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
             out += '\n';
             begin = end + 1;
         }
-        for (const DcSecondary& row : result.calculation.dc) {
-            out.append("  ");
-            out.append(describeDcCheck(row, language));
-            out += '\n';
-        }
     }
     // The estimates are worked out only where they are shown, not on every Calculate.
     if (assessment) {
