@@ -80,8 +80,8 @@ const Check* worstCheck(const Assessment& assessment) {
             continue;
         // A DC voltage is the design's own figure on a row's load, not a limit of the
         // build: at the same severity the build's check is named, and the first DC row.
-        const bool ranked = check.kind != CheckKind::DcVoltage && worst &&
-                            worst->kind != CheckKind::DcVoltage;
+        const bool ranked =
+            check.kind != CheckKind::DcVoltage && worst && worst->kind != CheckKind::DcVoltage;
         if (!worst || severity(check.result) > severity(worst->result) ||
             (ranked && severity(check.result) == severity(worst->result) &&
              excess(check) > excess(*worst)))

@@ -2,10 +2,10 @@
 
 #include "numerics/bracketed_root.h"
 #include "numerics/fixed_sine.h"
-#include "wound/winding_fill.h"
 #include "tables/core_loss.h"
 #include "tables/magnetisation.h"
 #include "text/number_text.h"
+#include "wound/winding_fill.h"
 
 #include <array>
 #include <cmath>

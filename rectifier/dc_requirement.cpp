@@ -72,8 +72,7 @@ std::string dcRequirementText(const DcRequirement& requirement) {
            "A:" + formatNumber(requirement.C * 1e6) + "uF";
 }
 
-Expected<DcRequirement, DcPart> dcRequirementOfParts(std::string_view kind,
-                                                     std::string_view volts,
+Expected<DcRequirement, DcPart> dcRequirementOfParts(std::string_view kind, std::string_view volts,
                                                      std::string_view amps,
                                                      std::string_view microfarads) {
     // Each part is read in a requirement whose other parts the grammar takes, so that
@@ -105,7 +104,8 @@ std::string dcPartReason(DcPart part, Language language) {
         return zh ? "整流方式必须是桥式（bridge）或全波中心抽头（ct）。"
                   : "The rectifier must be a bridge (bridge) or a full-wave centre tap (ct).";
     case DcPart::Volts:
-        return zh ? "直流电压必须是大于 0 的伏数。" : "The DC voltage must be a number of volts above 0.";
+        return zh ? "直流电压必须是大于 0 的伏数。"
+                  : "The DC voltage must be a number of volts above 0.";
     case DcPart::Amps:
         return zh ? "直流电流必须是大于 0 的安数。"
                   : "The DC current must be a number of amperes above 0.";

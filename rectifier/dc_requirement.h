@@ -38,8 +38,7 @@ enum class DcPart { Kind, Volts, Amps, Microfarads };
 
 /// The requirement of its parts as typed ("bridge" or "ct"; each number as the grammar
 /// reads it, units and all), or the first part it refuses.
-Expected<DcRequirement, DcPart> dcRequirementOfParts(std::string_view kind,
-                                                     std::string_view volts,
+Expected<DcRequirement, DcPart> dcRequirementOfParts(std::string_view kind, std::string_view volts,
                                                      std::string_view amps,
                                                      std::string_view microfarads);
 

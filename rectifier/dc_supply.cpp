@@ -172,7 +172,8 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
         shown = std::move(next);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (int k = rows[i].winding; k <= lastRowTaken(rows[i].requirement.kind, rows[i].winding); ++k) {
+        for (int k = rows[i].winding; k <= lastRowTaken(rows[i].requirement.kind, rows[i].winding);
+             ++k) {
             fields.setText(kVoltageFields[static_cast<std::size_t>(k)], shown[i].first);
             fields.setText(kCurrentFields[static_cast<std::size_t>(k)], shown[i].second);
         }

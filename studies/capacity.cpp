@@ -1,8 +1,8 @@
 #include "studies/capacity.h"
 
+#include "fields/windings.h"
 #include "rectifier/dc_supply.h"
 #include "studies/trial_run.h"
-#include "fields/windings.h"
 #include "text/number_text.h"
 
 #include <array>

@@ -1,7 +1,6 @@
 #include "studies/remedies.h"
 
 #include "checks/verdict.h"
-#include "wound/winding_fill.h"
 #include "design/core_and_turns.h"
 #include "fields/windings.h"
 #include "tables/core_data.h"
@@ -9,6 +8,7 @@
 #include "tables/standard_wire.h"
 #include "tables/wire_lookup.h"
 #include "text/number_text.h"
+#include "wound/winding_fill.h"
 
 #include <algorithm>
 #include <cmath>
