@@ -29,7 +29,7 @@ namespace {
 // can reach a field or an output line.
 
 constexpr std::string_view kActionForms =
-    R"(an action is "calculate", "clear", "fix" or {"set": {...}})";
+    R"(an action is "calculate", "clear", "fix", "undo", "redo" or {"set": {...}})";
 
 // Where in the line the handler is. The grammar is fixed and shallow, so every
 // value the state does not expect ends the parse at once; nesting never goes
@@ -96,6 +96,10 @@ public:
                 m_request.actions.push_back({ActionKind::Clear});
             } else if (text == "fix") {
                 m_request.actions.push_back({ActionKind::Fix});
+            } else if (text == "undo") {
+                m_request.actions.push_back({ActionKind::Undo});
+            } else if (text == "redo") {
+                m_request.actions.push_back({ActionKind::Redo});
             } else {
                 return fail(actionWhere() + ": unknown action " + inQuotes(text) + "; " +
                             std::string(kActionForms));

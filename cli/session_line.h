@@ -22,7 +22,7 @@ struct FieldEdit {
 };
 
 /// What a session does after its opening edits.
-enum class ActionKind : unsigned char { Calculate, Clear, Set, Fix };
+enum class ActionKind : unsigned char { Calculate, Clear, Set, Fix, Undo, Redo };
 
 /// One command of a session; a Set names its edits as a range of SessionRequest::edits.
 struct SessionAction {
