@@ -2,8 +2,6 @@
 // --batch it designs one transformer from options and prints it; with
 // --batch it answers JSON Lines sessions on stdin, one line out per line in.
 
-#include "session/calculate_command.h"
-#include "session/fix_command.h"
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/json_output.h"
@@ -11,9 +9,11 @@
 #include "cli/visible_stream.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
-#include "files/atomic_file.h"
 #include "files/design_file.h"
+#include "files/file_io.h"
 #include "report/design_report.h"
+#include "session/calculate_command.h"
+#include "session/fix_command.h"
 #include "text/language.h"
 #include "text/utf8.h"
 

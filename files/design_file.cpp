@@ -1,29 +1,17 @@
 #include "files/design_file.h"
 
-#include "files/atomic_file.h"
+#include "files/file_io.h"
 #include "text/utf8.h"
 #include "json/json_string.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <system_error>
 #include <utility>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace eidesign {
 namespace {
@@ -115,75 +103,6 @@ DesignFileRead refused(DesignFileError error, std::string detail = {}, std::uint
 DesignFileRead notRegular(FileKind kind) {
     return refused(DesignFileError::NotRegularFile, {}, static_cast<std::uintmax_t>(kind));
 }
-
-// The file at the end of a path, opened only once it is known to be a
-// regular file, so that nothing waits: opening a FIFO for reading blocks
-// until a writer comes, and reading a device such as /dev/zero never ends.
-#ifdef _WIN32
-using FileInfo = struct _stat64;
-int statPath(const std::filesystem::path& path, FileInfo& info) {
-    return _wstat64(path.c_str(), &info);
-}
-int openForReading(const std::filesystem::path& path) {
-    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
-}
-int statOpen(int fd, FileInfo& info) {
-    return _fstat64(fd, &info);
-}
-long long readSome(int fd, char* into, std::size_t size) {
-    return _read(fd, into, static_cast<unsigned>(size));
-}
-void closeFile(int fd) {
-    (void)_close(fd);
-}
-std::optional<FileKind> irregularKind(unsigned mode) {
-    switch (mode & _S_IFMT) {
-    case _S_IFREG:
-        return std::nullopt;
-    case _S_IFDIR:
-        return FileKind::Folder;
-    case _S_IFCHR:
-        return FileKind::Device;
-    case _S_IFIFO:
-        return FileKind::Pipe;
-    default:
-        return FileKind::Other;
-    }
-}
-#else
-using FileInfo = struct stat;
-int statPath(const std::filesystem::path& path, FileInfo& info) {
-    return ::stat(path.c_str(), &info);
-}
-// O_NONBLOCK for what takes the file's place between the stat and the open:
-// a FIFO then opens at once and fstat refuses it. A regular file reads as
-// without it.
-int openForReading(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
-int statOpen(int fd, FileInfo& info) {
-    return ::fstat(fd, &info);
-}
-long long readSome(int fd, char* into, std::size_t size) {
-    return ::read(fd, into, size);
-}
-void closeFile(int fd) {
-    (void)::close(fd);
-}
-std::optional<FileKind> irregularKind(unsigned mode) {
-    if (S_ISREG(mode))
-        return std::nullopt;
-    if (S_ISDIR(mode))
-        return FileKind::Folder;
-    if (S_ISFIFO(mode))
-        return FileKind::Pipe;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return FileKind::Device;
-    if (S_ISSOCK(mode))
-        return FileKind::Socket;
-    return FileKind::Other;
-}
-#endif
 
 } // namespace
 
@@ -443,49 +362,19 @@ DesignFileRead parseDesignFile(std::string_view bytes) {
 }
 
 DesignFileRead readDesignFile(const std::filesystem::path& path) {
-    const auto cannotRead = [] {
-        return refused(DesignFileError::CannotRead, std::generic_category().message(errno));
-    };
-    FileInfo info{};
-    if (statPath(path, info) != 0)
-        return cannotRead();
-    if (const std::optional<FileKind> kind = irregularKind(info.st_mode))
-        return notRegular(*kind);
-    const int fd = openForReading(path);
-    if (fd < 0)
-        return cannotRead();
-    // What was opened, which need not be what was asked about.
-    if (statOpen(fd, info) != 0) {
-        DesignFileRead read = cannotRead();
-        closeFile(fd);
-        return read;
+    Expected<std::string, FileReadFailure> bytes = readRegularFile(path, kDesignFileMaxBytes);
+    if (bytes)
+        return parseDesignFile(bytes.value());
+    const FileReadFailure& failure = bytes.error();
+    switch (failure.reason) {
+    case FileReadFailure::Reason::NotRegularFile:
+        return notRegular(failure.kind);
+    case FileReadFailure::Reason::TooLarge:
+        return refused(DesignFileError::TooLarge, {}, failure.size);
+    case FileReadFailure::Reason::System:
+        break;
     }
-    if (const std::optional<FileKind> kind = irregularKind(info.st_mode)) {
-        closeFile(fd);
-        return notRegular(*kind);
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > kDesignFileMaxBytes) {
-        closeFile(fd);
-        return refused(DesignFileError::TooLarge, {}, static_cast<std::uintmax_t>(info.st_size));
-    }
-    // One byte past the limit tells a file that grew since its size was taken.
-    std::string bytes;
-    char chunk[16384];
-    while (bytes.size() <= kDesignFileMaxBytes) {
-        const long long n = readSome(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            DesignFileRead read = cannotRead();
-            closeFile(fd);
-            return read;
-        }
-        if (n == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    closeFile(fd);
-    return parseDesignFile(bytes);
+    return refused(DesignFileError::CannotRead, failure.error.message());
 }
 
 std::int64_t designFileVersion(const FieldTexts& fields) {

@@ -2,8 +2,8 @@
 // with a file refuses all of it with the reason, a failed save leaves the
 // earlier file as it was, and only regular files are read or replaced.
 
-#include "files/atomic_file.h"
 #include "files/design_file.h"
+#include "files/file_io.h"
 #include "tests/recording_fields.h"
 
 #include <gtest/gtest.h>

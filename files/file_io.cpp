@@ -1,4 +1,4 @@
-#include "files/atomic_file.h"
+#include "files/file_io.h"
 
 #include <atomic>
 #include <cerrno>
@@ -63,6 +63,84 @@ std::optional<FileKind> irregularKind(fs::file_type type) {
     default:
         return FileKind::Other;
     }
+}
+
+// The file at the end of a path, opened only once it is known to be a
+// regular file, so that nothing waits: opening a FIFO for reading blocks
+// until a writer comes, and reading a device such as /dev/zero never ends.
+#ifdef _WIN32
+using FileInfo = struct _stat64;
+int statPath(const fs::path& path, FileInfo& info) {
+    return _wstat64(path.c_str(), &info);
+}
+int openForReading(const fs::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+int statOpen(int fd, FileInfo& info) {
+    return _fstat64(fd, &info);
+}
+long long readSome(int fd, char* into, std::size_t size) {
+    return _read(fd, into, static_cast<unsigned>(size));
+}
+// Windows's stat knows files, folders, devices and pipes, and nothing else.
+fs::file_type typeOf(unsigned mode) {
+    switch (mode & _S_IFMT) {
+    case _S_IFREG:
+        return fs::file_type::regular;
+    case _S_IFDIR:
+        return fs::file_type::directory;
+    case _S_IFCHR:
+        return fs::file_type::character;
+    case _S_IFIFO:
+        return fs::file_type::fifo;
+    default:
+        return fs::file_type::unknown;
+    }
+}
+#else
+using FileInfo = struct stat;
+int statPath(const fs::path& path, FileInfo& info) {
+    return ::stat(path.c_str(), &info);
+}
+// O_NONBLOCK for what takes the file's place between the stat and the open:
+// a FIFO then opens at once and fstat refuses it. A regular file reads as
+// without it.
+int openForReading(const fs::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+int statOpen(int fd, FileInfo& info) {
+    return ::fstat(fd, &info);
+}
+long long readSome(int fd, char* into, std::size_t size) {
+    return ::read(fd, into, size);
+}
+fs::file_type typeOf(unsigned mode) {
+    if (S_ISREG(mode))
+        return fs::file_type::regular;
+    if (S_ISDIR(mode))
+        return fs::file_type::directory;
+    if (S_ISFIFO(mode))
+        return fs::file_type::fifo;
+    if (S_ISCHR(mode))
+        return fs::file_type::character;
+    if (S_ISBLK(mode))
+        return fs::file_type::block;
+    if (S_ISSOCK(mode))
+        return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+#endif
+
+FileReadFailure readFailure(std::error_code error) {
+    return {FileReadFailure::Reason::System, error, FileKind::Other, 0};
+}
+
+FileReadFailure notRegularToRead(FileKind kind) {
+    return {FileReadFailure::Reason::NotRegularFile, {}, kind, 0};
+}
+
+FileReadFailure tooLargeToRead(std::uintmax_t size) {
+    return {FileReadFailure::Reason::TooLarge, {}, FileKind::Other, size};
 }
 
 bool isLoop(const std::error_code& error) {
@@ -392,6 +470,52 @@ bool replaceThroughUnnamed(const fs::path& target, std::string_view bytes,
 #endif
 
 } // namespace
+
+Expected<std::string, FileReadFailure> readRegularFile(const fs::path& path,
+                                                       std::uintmax_t maxBytes) {
+    FileInfo info{};
+    if (statPath(path, info) != 0)
+        return readFailure(lastError());
+    if (const std::optional<FileKind> kind = irregularKind(typeOf(info.st_mode)))
+        return notRegularToRead(*kind);
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return readFailure(lastError());
+    // What was opened, which need not be what was asked about.
+    if (statOpen(fd, info) != 0) {
+        const std::error_code error = lastError();
+        (void)closeFile(fd);
+        return readFailure(error);
+    }
+    if (const std::optional<FileKind> kind = irregularKind(typeOf(info.st_mode))) {
+        (void)closeFile(fd);
+        return notRegularToRead(*kind);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        (void)closeFile(fd);
+        return tooLargeToRead(static_cast<std::uintmax_t>(info.st_size));
+    }
+    // One byte past the limit tells a file that grew since its size was taken.
+    std::string bytes;
+    char chunk[16384];
+    while (bytes.size() <= maxBytes) {
+        const long long n = readSome(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const std::error_code error = lastError();
+            (void)closeFile(fd);
+            return readFailure(error);
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    (void)closeFile(fd);
+    if (bytes.size() > maxBytes)
+        return tooLargeToRead(bytes.size());
+    return bytes;
+}
 
 Expected<void, FileWriteFailure> writeFileAtomically(const fs::path& path, std::string_view bytes) {
     ignoreFileSizeSignal();

@@ -1,8 +1,17 @@
 #pragma once
 
-// Replacing a file so that it is never half written: the bytes go into a new
-// file beside it, are flushed to the disk, and that file is then renamed over
-// the old one. Whatever fails on the way, the old file stays as it was.
+// The platform side of files, apart from any format: reading a whole file
+// that is no larger than its reader takes, and replacing a file so that it is
+// never half written.
+//
+// Only a regular file is read: its kind is asked before it is opened, and
+// again of what was opened, so that nothing waits (opening a FIFO for reading
+// blocks until a writer comes, and reading a device such as /dev/zero never
+// ends), and a file above the limit is refused unread.
+//
+// A file is replaced by writing the bytes into a new file beside it, flushing
+// them to the disk, and renaming that file over the old one. Whatever fails on
+// the way, the old file stays as it was.
 //
 // Only a regular file, or a name that is not there yet, is replaced. A
 // symbolic link is followed to the end of its chain, as editors do, and that
@@ -19,6 +28,7 @@
 
 #include "fields/expected.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +39,26 @@ namespace eidesign {
 
 /// What a path turned out to be where only a regular file will do.
 enum class FileKind : unsigned char { Folder, Pipe, Device, Socket, Other };
+
+/// Why a file could not be read.
+struct FileReadFailure {
+    enum class Reason : unsigned char {
+        System,         ///< the system refused: `error` says why
+        NotRegularFile, ///< the path is a `kind`, not a regular file
+        TooLarge,       ///< above the reader's limit: `size` bytes
+    };
+    Reason reason = Reason::System;
+    std::error_code error;           ///< the system's reason, for System
+    FileKind kind = FileKind::Other; ///< what the path is, for NotRegularFile
+    /// For TooLarge: the size the system gave, or the bytes read of a file that grew
+    /// past the limit after its size was taken.
+    std::uintmax_t size = 0;
+};
+
+/// The whole content of the regular file at path, of at most maxBytes bytes; a larger
+/// file, and anything that is not a regular file, is refused unread.
+Expected<std::string, FileReadFailure> readRegularFile(const std::filesystem::path& path,
+                                                       std::uintmax_t maxBytes);
 
 /// Why a file could not be written.
 struct FileWriteFailure {
