@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include "studies/calculate.h"
-#include "session/calculate_command.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -109,42 +107,51 @@ void BatchSession::perform() {
         for (Field field : kAllFields)
             m_fields.setText(field, m_request.design->fields[indexOf(field)]);
     }
-    m_carried.reset();
+    m_session.reset();
     m_answersUsed = 0;
     m_runs.clear();
-    const auto applyEdits = [this](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i)
+    const auto applyEdits = [this](std::size_t begin, std::size_t end, bool edits) {
+        for (std::size_t i = begin; i < end; ++i) {
             m_fields.setText(m_request.edits[i].field, m_request.edits[i].text);
+            if (edits)
+                m_session.edited(m_request.edits[i].field);
+        }
     };
-    applyEdits(m_request.setBegin, m_request.setEnd);
+    // The line's own "set" is the design the session starts from, not an edit of it.
+    applyEdits(m_request.setBegin, m_request.setEnd, false);
     for (const SessionAction& action : m_request.actions) {
         switch (action.kind) {
         case ActionKind::Calculate: {
-            CalculateResult result =
-                calculateCommand(m_carried, m_fields, m_language, Showing::FieldsOnly);
-            m_runs.push_back({std::move(result.calculation.outcome.stop),
-                              std::move(result.calculation.carriedOver),
+            const CalculateResult& result = m_session.calculate(m_fields, m_language);
+            m_runs.push_back({result.calculation.outcome.stop,
+                              result.calculation.carriedOver,
                               std::nullopt,
                               {}});
             break;
         }
         case ActionKind::Fix: {
             // One entry for the Calculate the fix ends with, naming what it did.
-            FixResult fix = fixCommand(m_carried, m_fields, m_language, Showing::FieldsOnly);
-            Run run{std::move(fix.result.calculation.outcome.stop),
-                    std::move(fix.result.calculation.carriedOver),
+            const FixResult& fix = m_session.fix(m_fields, m_language);
+            Run run{fix.result.calculation.outcome.stop,
+                    fix.result.calculation.carriedOver,
                     fix.outcome,
                     {}};
             if (fix.applied)
-                run.fixChanges = std::move(fix.applied->changes);
+                run.fixChanges = fix.applied->changes;
             m_runs.push_back(std::move(run));
             break;
         }
         case ActionKind::Clear:
-            m_carried.clear(m_fields);
+            m_session.clear(m_fields);
             break;
         case ActionKind::Set:
-            applyEdits(action.editsBegin, action.editsEnd);
+            applyEdits(action.editsBegin, action.editsEnd, true);
+            break;
+        case ActionKind::Undo:
+            m_session.undo(m_fields);
+            break;
+        case ActionKind::Redo:
+            m_session.redo(m_fields);
             break;
         }
     }

@@ -1,18 +1,19 @@
 #pragma once
 
 // Batch mode: JSON Lines in, one JSON line out per session line. Each line is
-// one window session that starts from the start-up texts; nothing carries
-// over from one line to the next. Within a line the fields carry over from one
-// Calculate to the next as in the window, and each run entry lists the values
-// it took over from an earlier run whose design inputs have changed since.
+// one window session (a DesignSession, as the window and the page hold) that
+// starts from the start-up texts; nothing carries over from one line to the
+// next. Within a line the fields carry over from one Calculate to the next as
+// in the window, a Fix can be undone and redone, and each run entry lists the
+// values it took over from an earlier run whose design inputs have changed
+// since.
 
-#include "session/carried_over.h"
-#include "session/fix_command.h"
 #include "cli/json_output.h"
 #include "cli/session_line.h"
 #include "design/calculation.h"
 #include "fields/form_fields.h"
 #include "fields/outcome.h"
+#include "session/design_session.h"
 
 #include <cstdio>
 #include <istream>
@@ -58,7 +59,7 @@ private:
         std::optional<FixOutcome> fix;       ///< for a "fix": what it came to
         std::vector<FieldChange> fixChanges; ///< and the changes it applied
     };
-    CarriedOver m_carried;
+    DesignSession m_session{Showing::FieldsOnly};
     std::vector<Run> m_runs;
     std::string m_message;
     JsonWriter m_writer;

@@ -67,8 +67,22 @@ std::string rowReason(bool zh) {
 } // namespace
 
 DesignSession::DesignSession(Showing showing)
-    : m_showing(showing)
-    , m_left(startupFieldTexts()) {}
+    : m_showing(showing) {
+    // Only a front end that sends its fields with each command compares them (takeEdits).
+    if (showing == Showing::Everything)
+        m_left = startupFieldTexts();
+}
+
+void DesignSession::reset() {
+    forgetChanges();
+    m_carried.reset();
+    m_last.reset();
+    m_answer.reset();
+    m_stale = false;
+    m_capacity.reset();
+    if (m_showing == Showing::Everything)
+        m_left = startupFieldTexts();
+}
 
 void DesignSession::took(CalculateResult result, const FormFields& fields,
                          std::optional<std::string> answer) {
@@ -81,9 +95,27 @@ void DesignSession::took(CalculateResult result, const FormFields& fields,
 }
 
 const CalculateResult& DesignSession::calculate(FormFields& fields, Language language) {
+    m_showStatus = false;
+    // The batch applies no remedy of a list later, so it needs no note of the answer, and
+    // every field the run reads would pass one call more (its cost is held by a goal).
+    if (m_showing == Showing::FieldsOnly) {
+        // Made in place: the result holds two sets of field texts and the working values.
+        struct InPlace {
+            CarriedOver& carried;
+            FormFields& fields;
+            Language language;
+            operator CalculateResult() const {
+                return calculateCommand(carried, fields, language, Showing::FieldsOnly);
+            }
+        };
+        m_last.emplace(InPlace{m_carried, fields, language});
+        m_answer.reset();
+        m_stale = false;
+        m_capacity.reset();
+        return *m_last;
+    }
     AnsweringFields answering(fields, std::nullopt);
     CalculateResult result = calculateCommand(m_carried, answering, language, m_showing);
-    m_showStatus = false;
     took(std::move(result), fields, answering.answer());
     return *m_last;
 }
@@ -191,12 +223,7 @@ void DesignSession::clear(FormFields& fields) {
 }
 
 void DesignSession::open(FormFields& fields, const FieldTexts& texts) {
-    forgetChanges();
-    m_carried.reset();
-    m_last.reset();
-    m_answer.reset();
-    m_stale = false;
-    m_capacity.reset();
+    reset();
     writeTexts(fields, texts);
     m_left = texts;
 }

@@ -97,6 +97,8 @@ public:
     /// Starts afresh on a design a file holds: its texts into the fields, nothing carried,
     /// no result, no history.
     void open(FormFields& fields, const FieldTexts& texts);
+    /// Forgets everything, as a fresh session; the fields are the caller's to reset.
+    void reset();
     /// The user edited an input: the results shown are older than the inputs, and the remedy
     /// list and the history are forgotten.
     void edited(Field field);
