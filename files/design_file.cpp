@@ -18,17 +18,6 @@ namespace {
 
 constexpr std::uintmax_t kNoOffset = std::numeric_limits<std::uintmax_t>::max();
 
-// Characters as a reader counts them: a byte that is not UTF-8 counts as
-// one, as the U+FFFD it is written as.
-std::size_t characterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) {
-        const std::size_t length = utf8SequenceLength(text.substr(at));
-        at += length == 0 ? 1 : length;
-    }
-    return count;
-}
-
 // A JSON string in the design files' form: DEL (TextK2 starts with one) as
 // \u007f so that the file stays printable, and bytes that are not UTF-8 (a
 // command-line argument can hold any) as U+FFFD, so that every file written

@@ -43,6 +43,19 @@ std::size_t utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = utf8SequenceLength(text.substr(at));
+        at += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
 std::size_t firstInvalidUtf8(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {

@@ -12,6 +12,11 @@ namespace eidesign {
 /// The length of the well-formed UTF-8 sequence at the start of text, or 0 if there is none.
 std::size_t utf8SequenceLength(std::string_view text);
 
+/// The characters (Unicode code points) of text. A byte that is not part of well-formed UTF-8
+/// counts as one character, as the U+FFFD that a writer puts in its place; a well-formed
+/// text counts as any reader of UTF-8 counts it.
+std::size_t characterCount(std::string_view text);
+
 /// The text between straight double quotes, as a message names a key or a value.
 std::string inQuotes(std::string_view text);
 

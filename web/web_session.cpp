@@ -71,14 +71,6 @@ std::optional<Field> fieldAt(std::string_view json, std::size_t offset) {
     return field;
 }
 
-// The characters of well-formed UTF-8: the bytes that start one.
-std::size_t characterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (const char c : utf8)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
 // A request of the page, or the sentence that refuses it whole: nothing of a refused
 // request reaches a run, a file or a field, and the page keeps its fields as they are.
 struct Request {

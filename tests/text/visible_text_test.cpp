@@ -36,6 +36,30 @@ INSTANTIATE_TEST_SUITE_P(
         VisibleCase{"bytes_that_are_no_utf8", "\x9b\xff\xe4\xb8", "\\x9b\\xff\\xe4\\xb8"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct CountCase {
+    const char* name;
+    std::string text;
+    std::size_t characters;
+};
+
+class CharacterCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CharacterCount, CountsCodePointsAndEachStrayByteAsOne) {
+    EXPECT_EQ(characterCount(GetParam().text), GetParam().characters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CharacterCount,
+    ::testing::Values(CountCase{"empty", "", 0}, CountCase{"ascii_and_del", "220 V\x7f", 6},
+                      CountCase{"two_three_and_four_bytes", "²变压器\xF0\x9F\x94\x8C", 5},
+                      // A stray continuation byte starts no character, but is written as one.
+                      CountCase{"stray_continuation_bytes", "a\x80\xBF", 3},
+                      CountCase{"bytes_that_are_no_utf8", "\xff\xC0\xAF", 3},
+                      // Cut short by the end of the text: each byte that is left is one.
+                      CountCase{"sequence_cut_short", "x\xE5\x8F", 3},
+                      CountCase{"encoded_surrogate", "\xED\xA0\x80", 3}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(JsonWithoutRawControls, EscapesDelAndC1OnlyAndKeepsTheRest) {
     std::string scratch;
     // Without DEL or C1 the text goes on as it is, not copied.
