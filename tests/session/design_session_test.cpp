@@ -1,0 +1,243 @@
+#include "session/design_session.h"
+
+#include "checks/verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eidesign {
+namespace {
+
+// Fields that answer the core question with 48, as a user would pick EI-48.
+InMemoryFields answered(std::vector<std::pair<Field, std::string>> texts) {
+    InMemoryFields fields;
+    for (const auto& [field, text] : texts)
+        fields.setText(field, text);
+    fields.setAskHandler([](std::string_view) { return std::optional<std::string>("48"); });
+    return fields;
+}
+
+std::vector<Field> carriedFields(const CalculateResult& result) {
+    std::vector<Field> fields;
+    for (const CarriedValue& value : result.calculation.carriedOver)
+        fields.push_back(value.field);
+    return fields;
+}
+
+// One design worked on by the steps a user takes; every front end holds such a session.
+class SessionSteps : public testing::Test {
+protected:
+    InMemoryFields fields =
+        answered({{Field::cboU2, "24"}, {Field::cboI2, "5"}, {Field::cboE5, "10"}});
+    DesignSession session;
+
+    void edit(Field field, std::string_view text) {
+        fields.setText(field, text);
+        session.edited(field);
+    }
+};
+
+TEST_F(SessionSteps, UndoOfAFixPutsBackTheMemoryOfTheRunBeforeIt) {
+    session.calculate(fields, Language::English);
+    const std::string wireBefore = fields.text(Field::txtd10);
+    ASSERT_EQ(session.fix(fields, Language::English).outcome, FixOutcome::Applied);
+    ASSERT_TRUE(session.undo(fields));
+    EXPECT_EQ(fields.text(Field::txtd10), wireBefore);
+    // The wires are the run's again, sized for 5 A: a run for 4.5 A names them.
+    edit(Field::cboI2, "4.5");
+    const CalculateResult& result = session.calculate(fields, Language::English);
+    EXPECT_EQ(carriedFields(result),
+              (std::vector<Field>{Field::txtW1, Field::txtd10, Field::txtd20, Field::txtNaa}));
+    EXPECT_EQ(fields.text(Field::txtRO), "kept W1, d1, d2: Clear redoes");
+}
+
+TEST_F(SessionSteps, RedoMakesTheFixAgainAndAnEditForgetsTheHistory) {
+    session.calculate(fields, Language::English);
+    session.fix(fields, Language::English);
+    const FieldTexts fixed = fields.texts();
+    ASSERT_TRUE(session.undo(fields));
+    EXPECT_FALSE(session.canUndo());
+    ASSERT_TRUE(session.redo(fields));
+    EXPECT_EQ(fields.texts(), fixed);
+    EXPECT_TRUE(session.resultsCurrent());
+    EXPECT_EQ(session.status(Language::English).rfind("Fixed: ", 0), 0u);
+
+    edit(Field::cboI2, "4");
+    EXPECT_FALSE(session.canUndo());
+    EXPECT_FALSE(session.undo(fields));
+    EXPECT_EQ(fields.text(Field::cboI2), "4");
+    EXPECT_TRUE(session.stale());
+    EXPECT_EQ(session.remedyList(), nullptr);
+    EXPECT_EQ(session.capacity(), nullptr);
+}
+
+TEST_F(SessionSteps, ARemedyOfTheListIsAppliedAndTakenBack) {
+    session.calculate(fields, Language::English);
+    const FieldTexts before = fields.texts();
+    const RemedyList* list = session.remedies();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->remedies.size(), 1u);
+    ASSERT_NE(session.applyRemedy(1, fields, Language::English), nullptr);
+    EXPECT_EQ(session.remedyList()->applied, 1u);
+    // A "0" clears a wire for the run to choose again; every other change is kept as given.
+    for (const FieldChange& change : session.remedyList()->remedies[1].changes) {
+        if (change.text != "0")
+            EXPECT_EQ(fields.text(change.field), change.text) << controlName(change.field);
+    }
+    EXPECT_EQ(session.applyRemedy(99, fields, Language::English), nullptr);
+    ASSERT_TRUE(session.undo(fields));
+    EXPECT_EQ(fields.texts(), before);
+}
+
+TEST_F(SessionSteps, EditsSeenInTheFieldsAreEdits) {
+    session.calculate(fields, Language::English);
+    session.fix(fields, Language::English);
+    // A front end that only sends its fields: nothing typed, nothing forgotten.
+    session.takeEdits(fields);
+    EXPECT_TRUE(session.canUndo());
+    fields.setText(Field::cboU2, "25");
+    session.takeEdits(fields);
+    EXPECT_FALSE(session.canUndo());
+    EXPECT_TRUE(session.stale());
+}
+
+// Which boxes the user types into, by the core tick and the DC requirements.
+struct InputCase {
+    const char* name;
+    std::vector<std::pair<Field, std::string>> texts;
+    Field field;
+    bool input;
+};
+
+class InputNow : public testing::TestWithParam<InputCase> {};
+
+TEST_P(InputNow, FollowsTheTickAndTheDcRows) {
+    const InputCase& c = GetParam();
+    InMemoryFields fields;
+    for (const auto& [field, text] : c.texts)
+        fields.setText(field, text);
+    EXPECT_EQ(DesignSession::isInputNow(c.field, fields), c.input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, InputNow,
+    testing::Values(
+        InputCase{"SizeIsAResultWithoutAGivenCore", {}, Field::TxtEI, false},
+        InputCase{"SizeIsTypedWithAGivenCore", {{Field::chkCore, "1"}}, Field::TxtEI, true},
+        InputCase{"AJunkTickGivesNoCore", {{Field::chkCore, "yes"}}, Field::txtH, false},
+        InputCase{"AVoltageIsTyped", {}, Field::cboU2, true},
+        InputCase{"ADcFedRowsVoltageIsFound",
+                  {{Field::dcS1, "bridge:35V:3A:4700uF"}},
+                  Field::cboU2,
+                  false},
+        InputCase{"ACentreTapsSecondHalfIsFound",
+                  {{Field::dcS1, "ct:12V:1A:2200uF"}},
+                  Field::cboI3,
+                  false},
+        InputCase{"ABridgeLeavesTheNextRowTyped",
+                  {{Field::dcS1, "bridge:12V:1A:2200uF"}},
+                  Field::cboU3,
+                  true},
+        InputCase{"AResultIsNoInput", {}, Field::txtP2, false}),
+    [](const testing::TestParamInfo<InputCase>& row) { return std::string(row.param.name); });
+
+// A requirement typed into a row's form, part by part, as every front end hands it over.
+struct DcEntryCase {
+    const char* name;
+    int winding;
+    const char* kind;
+    const char* volts;
+    const char* amps;
+    const char* microfarads;
+    std::vector<std::pair<Field, std::string>> others;
+    const char* text; ///< the field's text when taken, else empty
+    std::optional<DcPart> part;
+};
+
+class DcEntry : public testing::TestWithParam<DcEntryCase> {};
+
+TEST_P(DcEntry, GivesTheTextOrThePartAtFault) {
+    const DcEntryCase& c = GetParam();
+    InMemoryFields fields;
+    for (const auto& [field, text] : c.others)
+        fields.setText(field, text);
+    for (Language language : {Language::English, Language::Chinese}) {
+        const Expected<std::string, DcRefusal> got = DesignSession::dcEntry(
+            fields, c.winding, c.kind, c.volts, c.amps, c.microfarads, language);
+        if (*c.text) {
+            ASSERT_TRUE(got) << got.error().reason;
+            EXPECT_EQ(*got, c.text);
+        } else {
+            ASSERT_FALSE(got) << *got;
+            EXPECT_EQ(got.error().part, c.part);
+            EXPECT_FALSE(got.error().reason.empty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, DcEntry,
+    testing::Values(
+        DcEntryCase{"PlainNumbers", 2, "bridge", "35", "3", "4700", {}, "bridge:35V:3A:4700uF", {}},
+        DcEntryCase{
+            "WithUnits", 2, "bridge", "35V", "3A", "4700uF", {}, "bridge:35V:3A:4700uF", {}},
+        DcEntryCase{"SpacesAndTheGreekMu",
+                    2,
+                    "bridge",
+                    "35 V",
+                    "3 A",
+                    "4700 \u03bcF",
+                    {},
+                    "bridge:35V:3A:4700uF",
+                    {}},
+        DcEntryCase{"TheMicroSign", 2, "ct", "12", "1", "2200 \u00b5F", {}, "ct:12V:1A:2200uF", {}},
+        DcEntryCase{"ADecimalComma", 2, "bridge", "35,5", "3", "4700", {}, "", DcPart::Volts},
+        DcEntryCase{"NoCurrent", 2, "bridge", "35", "0", "4700", {}, "", DcPart::Amps},
+        DcEntryCase{"AColonInAPart", 2, "bridge", "35", "3", "47:00", {}, "", DcPart::Microfarads},
+        DcEntryCase{"HalfWave", 2, "half", "35", "3", "4700", {}, "", DcPart::Kind},
+        DcEntryCase{"JunkInAnotherRowIsNotThisRowsFault",
+                    2,
+                    "bridge",
+                    "35",
+                    "3",
+                    "4700",
+                    {{Field::dcS3, "junk"}},
+                    "bridge:35V:3A:4700uF",
+                    {}},
+        DcEntryCase{"ACentreTapOnS7", 8, "ct", "12", "1", "2200", {}, "", std::nullopt},
+        DcEntryCase{"ACentreTapOverAFedRow",
+                    2,
+                    "ct",
+                    "12",
+                    "1",
+                    "2200",
+                    {{Field::dcS2, "bridge:5V:1A:1000uF"}},
+                    "",
+                    std::nullopt},
+        DcEntryCase{"NoSuchRow", 9, "bridge", "35", "3", "4700", {}, "", std::nullopt}),
+    [](const testing::TestParamInfo<DcEntryCase>& row) { return std::string(row.param.name); });
+
+TEST(DcRows, ShowTheRequirementTheRowsItFillsAndItsDcSide) {
+    InMemoryFields fields = answered({{Field::dcS1, "ct:12V:1A:2200uF"}, {Field::dcS3, "junk"}});
+    DesignSession session;
+    const std::vector<DcRowView> before = session.dcRows(fields, Language::English);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[0].filled,
+              (std::vector<Field>{Field::cboU2, Field::cboI2, Field::cboU3, Field::cboI3}));
+    EXPECT_NE(before[0].tip.find("centre-tap"), std::string::npos) << before[0].tip;
+    EXPECT_TRUE(before[0].lines.empty());
+    EXPECT_NE(before[1].tip.find("junk"), std::string::npos) << before[1].tip;
+
+    fields.setText(Field::dcS3, "");
+    session.calculate(fields, Language::English);
+    const std::vector<DcRowView> after = session.dcRows(fields, Language::English);
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_FALSE(after[0].lines.empty());
+    EXPECT_EQ(after[0].lines.back().rfind("S1 DC at full load", 0), 0u) << after[0].lines.back();
+}
+
+} // namespace
+} // namespace eidesign
