@@ -84,8 +84,9 @@ TEST_F(SessionSteps, ARemedyOfTheListIsAppliedAndTakenBack) {
     EXPECT_EQ(session.remedyList()->applied, 1u);
     // A "0" clears a wire for the run to choose again; every other change is kept as given.
     for (const FieldChange& change : session.remedyList()->remedies[1].changes) {
-        if (change.text != "0")
+        if (change.text != "0") {
             EXPECT_EQ(fields.text(change.field), change.text) << controlName(change.field);
+        }
     }
     EXPECT_EQ(session.applyRemedy(99, fields, Language::English), nullptr);
     ASSERT_TRUE(session.undo(fields));
