@@ -1,11 +1,12 @@
 #include "cli/report.h"
 
-#include "studies/capacity.h"
-#include "estimates/estimates.h"
-#include "studies/remedies.h"
 #include "checks/verdict.h"
+#include "design/core_selection.h"
+#include "estimates/estimates.h"
 #include "fields/windings.h"
 #include "report/words.h"
+#include "studies/capacity.h"
+#include "studies/remedies.h"
 #include "text/number_text.h"
 
 #include <array>
@@ -185,7 +186,7 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
         out += '\n';
     };
     line(labels.outputPower, shown(Field::txtP2), "W");
-    if (fields.view(Field::chkCore) == "1")
+    if (const Expected<bool, RunStop> given = readGivenCore(fields); given && *given)
         line(labels.core,
              "EI-" + fields.view(Field::TxtEI) + std::string(labels.times) +
                  fields.view(Field::txtH) + " mm" + std::string(labels.givenCore),

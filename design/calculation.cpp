@@ -113,7 +113,8 @@ RunOutcome runCalculation(FormFields& fields, const std::array<bool, 9>& bifilar
 void clearFields(FormFields& fields) {
     // The order in which the window has always reset them (txtd90 before txtd80).
     // A given core is an input, not a result: Clear keeps it.
-    const bool givenCore = fields.text(Field::chkCore) == "1";
+    const Expected<bool, RunStop> given = readGivenCore(fields);
+    const bool givenCore = given && *given;
     static constexpr Field kCleared[] = {
         Field::txtd10, Field::txtd20, Field::txtd30, Field::txtd40, Field::txtd50, Field::txtd60,
         Field::txtd90, Field::txtd80, Field::txtJ2,  Field::TxtEI,  Field::txtH,   Field::txtW1,

@@ -18,11 +18,11 @@
 //              its text
 // Other lines do nothing. A session without a Calculate gets one at its end.
 
-#include "studies/calculate.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/outcome.h"
 #include "fields/windings.h"
+#include "studies/calculate.h"
 #include "text/number_text.h"
 
 #include <array>
@@ -196,7 +196,8 @@ void calculate(InMemoryFields& fields, std::deque<std::string>& answers, std::st
 }
 
 void clear(InMemoryFields& fields) {
-    const bool givenCore = fields.view(Field::chkCore) == "1";
+    const Expected<bool, RunStop> given = readGivenCore(fields);
+    const bool givenCore = given && *given;
     const std::string size = fields.view(Field::TxtEI);
     const std::string stack = fields.view(Field::txtH);
     clearFields(fields);
