@@ -299,6 +299,19 @@ DesignFileRead DesignObjectParser::result() && {
         return refused(DesignFileError::BadVersion);
     if (*m_version > kDesignFileVersion)
         return refused(DesignFileError::NewerVersion, {}, static_cast<std::uintmax_t>(*m_version));
+    // No version 1 file was ever written with a later field: the writer leaves one out while
+    // it holds its start-up text and writes version 2 as soon as one does not. A version 1
+    // program takes such a file, ignores the field as unknown and designs without it (on a
+    // core of its own choosing, with no rectifier), so that the file would be one design
+    // here and another there. Its presence refuses it, whatever its text.
+    if (*m_version < kDesignFileLaterFieldsVersion) {
+        for (Field field : kAllFields) {
+            if (isLaterField(field) && m_seenFields.test(indexOf(field)))
+                return refused(DesignFileError::FieldOfLaterVersion,
+                               std::string(controlName(field)),
+                               static_cast<std::uintmax_t>(*m_version));
+        }
+    }
     if (m_problem)
         return {std::move(*m_problem), {}};
     return {std::move(m_design), std::move(m_warnings)};
@@ -369,7 +382,7 @@ DesignFileRead readDesignFile(const std::filesystem::path& path) {
 std::int64_t designFileVersion(const FieldTexts& fields) {
     for (Field field : kAllFields) {
         if (isLaterField(field) && isRecorded(field, fields[indexOf(field)]))
-            return kDesignFileVersion;
+            return kDesignFileLaterFieldsVersion;
     }
     return kDesignFileFirstVersion;
 }
@@ -508,6 +521,13 @@ std::string describe(const DesignFileProblem& problem, Language language) {
                   : "its \"version\" is too large to be one this program reads (it reads up to "
                     "version " +
                         std::to_string(kDesignFileVersion) + ")";
+    case DesignFileError::FieldOfLaterVersion:
+        return zh ? "文件版本为 " + number + "，却含有只有版本 " +
+                        std::to_string(kDesignFileLaterFieldsVersion) + " 的文件才有的字段 " +
+                        problem.detail
+                  : "the file says version " + number + ", but holds " + problem.detail +
+                        ", which only version " + std::to_string(kDesignFileLaterFieldsVersion) +
+                        " files have";
     case DesignFileError::FieldsNotObject:
         return zh ? "\"fields\" 不是由字段文本组成的对象"
                   : "\"fields\" is not an object of field texts";

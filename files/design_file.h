@@ -43,6 +43,9 @@ inline constexpr std::int64_t kDesignFileVersion = 2;
 /// The version of a design that uses nothing a version 1 reader lacks: it is written as
 /// such, so that every older program still opens it.
 inline constexpr std::int64_t kDesignFileFirstVersion = 1;
+/// The version that brought the later fields (chkCore, dcS1 to dcS7): no file of an earlier
+/// version holds one.
+inline constexpr std::int64_t kDesignFileLaterFieldsVersion = 2;
 /// The largest design file read: a full one is about 2 kB, so 1 MB (2^20 bytes) is no design.
 inline constexpr std::uintmax_t kDesignFileMaxBytes = 1024 * 1024;
 /// The deepest nesting of objects and arrays read: a design nests two deep,
@@ -87,6 +90,9 @@ enum class DesignFileError {
     BadVersion,      ///< "version" is not a whole number from 1 up
     NewerVersion,    ///< "version" above kDesignFileVersion
     VersionTooLarge, ///< "version" past the range of int64, which no program will write
+    /// a field of kDesignFileLaterFieldsVersion in a file of an earlier version (detail: the
+    /// field; number: the file's version)
+    FieldOfLaterVersion,
     FieldsNotObject, ///< "fields" is not an object
     FieldNotText,    ///< a known field's value is not a string
     EntryNotText,    ///< "name" or "saved" is not a string

@@ -214,6 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Checked before the fields: a newer file may hold what this one cannot read.
         BadFile{"NewerVersion", R"({"format": "eidesign", "version": 3, "fields": {"cboU1": 1}})",
                 DesignFileError::NewerVersion, "newer version"},
+        // A version 1 reader would ignore these fields and design another transformer;
+        // no version 1 file was written with one, whatever its text.
+        BadFile{"GivenCoreInVersionOne", kHead + R"("fields": {"cboU2": "12", "chkCore": "1"}})",
+                DesignFileError::FieldOfLaterVersion,
+                "says version 1, but holds chkCore, which only version 2 files have"},
+        BadFile{"StartupCoreTextInVersionOne", kHead + R"("fields": {"chkCore": "0"}})",
+                DesignFileError::FieldOfLaterVersion, "chkCore"},
+        BadFile{"EmptyDcInVersionOne", kHead + R"("fields": {"dcS7": ""}})",
+                DesignFileError::FieldOfLaterVersion, "dcS7"},
+        // The version is what the file is, checked before what is wrong inside it.
+        BadFile{"DcNotTextInVersionOne", kHead + R"("fields": {"dcS1": 35}})",
+                DesignFileError::FieldOfLaterVersion, "dcS1"},
         BadFile{"FieldNotAString", kHead + R"("fields": {"cboU1": 220}})",
                 DesignFileError::FieldNotText, "cboU1"},
         BadFile{"FieldNull", kHead + R"("fields": {"txtd00": null}})",

@@ -782,7 +782,7 @@ class DcRequirements(PageTest):
             with self.subTest(name):
                 page.load()
                 design = self.downloads / "dc.eid"
-                design.write_text(json.dumps({"format": "eidesign", "version": 1,
+                design.write_text(json.dumps({"format": "eidesign", "version": 2,
                                               "fields": fields}), encoding="utf-8")
                 self.driver.find_element(By.ID, "openFile").send_keys(str(design))
                 wait(self.driver, 5,
