@@ -12,8 +12,7 @@
 #include "files/design_file.h"
 #include "files/file_io.h"
 #include "report/design_report.h"
-#include "session/calculate_command.h"
-#include "session/fix_command.h"
+#include "session/design_session.h"
 #include "text/language.h"
 #include "text/utf8.h"
 
@@ -237,12 +236,12 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
     });
 
     // One run, with nothing before it to carry over; with --fix, the run after the fix.
-    CarriedOver carried;
+    DesignSession session;
     std::optional<FixResult> fixed;
     if (fix)
-        fixed = fixCommand(carried, fields, language);
+        fixed = session.fix(fields, language);
     const CalculateResult result =
-        fixed ? std::move(fixed->result) : calculateCommand(carried, fields, language);
+        fixed ? std::move(fixed->result) : session.calculate(fields, language);
     const Calculation& calculation = result.calculation;
     const RunOutcome& outcome = calculation.outcome;
     const Assessment* assessment = calculation.assessment ? &*calculation.assessment : nullptr;
