@@ -3,9 +3,9 @@
 // and the table lookups. For machine instructions rather than time, which a
 // busy machine does not disturb, see run_cost.sh beside this file.
 
-#include "studies/calculate.h"
 #include "bench/designs.h"
 #include "design/calculation.h"
+#include "studies/calculate.h"
 #include "tables/selection_tables.h"
 #include "tables/wire_lookup.h"
 #include "text/number_text.h"

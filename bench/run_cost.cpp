@@ -11,11 +11,11 @@
 // 4700 uF behind 0.3 ohm: 29.37 V for a bridge, the same per half of a
 // centre tap).
 
-#include "studies/calculate.h"
-#include "estimates/estimates.h"
-#include "rectifier/rectifier_model.h"
 #include "bench/designs.h"
 #include "design/calculation.h"
+#include "estimates/estimates.h"
+#include "rectifier/rectifier_model.h"
+#include "studies/calculate.h"
 
 #include <charconv>
 #include <cstdio>

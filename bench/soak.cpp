@@ -9,8 +9,8 @@
 // numbers in every written form, and hostile text: letters, commas, signs,
 // blanks, UTF-8, control bytes and long runs of digits.
 
-#include "studies/calculate.h"
 #include "design/calculation.h"
+#include "studies/calculate.h"
 
 #include <sys/resource.h>
 

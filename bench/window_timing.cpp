@@ -1,7 +1,7 @@
 #include "bench/window_timing.h"
 
-#include "studies/calculate.h"
 #include "design/calculation.h"
+#include "studies/calculate.h"
 #include "ui/design_window.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cli/json_output.h"
 
-#include "estimates/estimates.h"
 #include "checks/verdict.h"
+#include "estimates/estimates.h"
 #include "text/number_text.h"
 
 namespace eidesign::cli {

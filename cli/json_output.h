@@ -4,13 +4,13 @@
 // (writeFields of json/json_writer.h), one entry per Calculate, and for --json
 // the run's working values.
 
-#include "studies/calculate.h"
-#include "studies/capacity.h"
 #include "checks/checks.h"
+#include "design/design_values.h"
 #include "rectifier/dc_supply.h"
 #include "session/fix_command.h"
+#include "studies/calculate.h"
+#include "studies/capacity.h"
 #include "studies/remedies.h"
-#include "design/design_values.h"
 #include "json/json_writer.h"
 
 #include <optional>

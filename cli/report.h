@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/calculate_command.h"
 #include "fields/form_fields.h"
+#include "session/calculate_command.h"
 
 #include <string>
 

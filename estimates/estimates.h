@@ -21,10 +21,10 @@
 // follow copper's 0.00393 /K. Where the model leaves its basis the estimates
 // give the reason instead of figures.
 
-#include "wound/wound_copper.h"
 #include "design/design_values.h"
 #include "fields/expected.h"
 #include "text/language.h"
+#include "wound/wound_copper.h"
 
 #include <array>
 #include <optional>

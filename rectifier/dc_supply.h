@@ -10,13 +10,13 @@
 // voltage asked for within 0.5 %. Half-wave rectification is not offered: its
 // DC current magnetises the core.
 
-#include "estimates/estimates.h"
-#include "rectifier/dc_requirement.h"
-#include "rectifier/rectifier_model.h"
 #include "design/design_values.h"
+#include "estimates/estimates.h"
 #include "fields/expected.h"
 #include "fields/form_fields.h"
 #include "fields/outcome.h"
+#include "rectifier/dc_requirement.h"
+#include "rectifier/rectifier_model.h"
 
 #include <array>
 #include <optional>

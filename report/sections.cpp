@@ -1,19 +1,19 @@
 #include "report/sections.h"
 
-#include "studies/capacity.h"
-#include "rectifier/dc_supply.h"
-#include "estimates/estimates.h"
-#include "studies/remedies.h"
 #include "checks/verdict.h"
-#include "wound/window_utilisation.h"
 #include "design/regulation.h"
 #include "design/winding_sizing.h"
+#include "estimates/estimates.h"
 #include "fields/windings.h"
+#include "rectifier/dc_supply.h"
 #include "report/cross_section.h"
 #include "report/html_text.h"
 #include "report/wire_gauge.h"
+#include "studies/capacity.h"
+#include "studies/remedies.h"
 #include "tables/core_loss.h"
 #include "text/number_text.h"
+#include "wound/window_utilisation.h"
 
 #include <algorithm>
 #include <cmath>

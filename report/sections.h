@@ -7,8 +7,8 @@
 // page and its figures from the report; none works out a figure of the design
 // again but the estimates, which only the sheet shows.
 
-#include "report/report_data.h"
 #include "report/page.h"
+#include "report/report_data.h"
 
 namespace eidesign {
 

@@ -23,11 +23,11 @@ CalculateResult calculateCommand(CarriedOver& carried, FormFields& fields, Langu
     WriteTracker run(fields);
     result.calculation = carried.calculate(run);
     if (everything) {
-        result.verdict = verdictBox(result.calculation.assessment,
-                                    result.calculation.carriedOver, language);
+        result.verdict =
+            verdictBox(result.calculation.assessment, result.calculation.carriedOver, language);
     } else {
-        result.verdict.line = verdictBoxLine(result.calculation.assessment,
-                                             result.calculation.carriedOver, language);
+        result.verdict.line =
+            verdictBoxLine(result.calculation.assessment, result.calculation.carriedOver, language);
         result.verdict.tone =
             verdictTone(result.calculation.assessment, result.calculation.carriedOver);
     }

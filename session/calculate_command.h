@@ -8,9 +8,9 @@
 // from the result alone. The sheet is made from the result on demand
 // (reportOfRun in report/design_report.h).
 
-#include "session/carried_over.h"
 #include "checks/verdict_box.h"
 #include "fields/form_fields.h"
+#include "session/carried_over.h"
 
 #include <bitset>
 #include <vector>

@@ -9,8 +9,8 @@
 // inputs of the run that worked the value out, so that a later run can name
 // the values it took over although the design they belong to has changed.
 
-#include "studies/calculate.h"
 #include "fields/fields.h"
+#include "studies/calculate.h"
 
 #include <array>
 #include <memory>

@@ -8,8 +8,8 @@
 
 #include "checks/checks.h"
 #include "checks/verdict.h"
-#include "rectifier/dc_supply.h"
 #include "design/calculation.h"
+#include "rectifier/dc_supply.h"
 
 #include <optional>
 #include <string>

@@ -17,9 +17,9 @@
 // then the lightest core, then the lowest full-load loss.
 
 #include "checks/checks.h"
-#include "studies/trial_run.h"
 #include "design/design_values.h"
 #include "fields/form_fields.h"
+#include "studies/trial_run.h"
 #include "text/language.h"
 
 #include <optional>

@@ -7,8 +7,8 @@
 // to the form gives the same figures.
 
 #include "checks/checks.h"
-#include "estimates/estimates.h"
 #include "design/design_values.h"
+#include "estimates/estimates.h"
 #include "fields/form_fields.h"
 
 #include <optional>

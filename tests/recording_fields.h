@@ -2,8 +2,8 @@
 
 // A FormFields for tests: texts in memory, with a record of what a run did to them.
 
-#include "studies/calculate.h"
 #include "design/calculation.h"
+#include "studies/calculate.h"
 
 #include <optional>
 #include <string>

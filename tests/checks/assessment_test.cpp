@@ -1,7 +1,7 @@
-#include "studies/calculate.h"
 #include "checks/verdict.h"
-#include "wound/winding_fill.h"
+#include "studies/calculate.h"
 #include "tests/recording_fields.h"
+#include "wound/winding_fill.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // a design with other inputs take the line and make the tone at least amber,
 // but never hide a check that fails.
 
-#include "session/carried_over.h"
 #include "checks/verdict_box.h"
 #include "fields/form_fields.h"
+#include "session/carried_over.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "studies/calculate.h"
-#include "rectifier/dc_supply.h"
 #include "fields/windings.h"
+#include "rectifier/dc_supply.h"
+#include "studies/calculate.h"
 #include "tests/recording_fields.h"
 
 #include <gtest/gtest.h>

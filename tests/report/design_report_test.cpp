@@ -1,10 +1,10 @@
-#include "session/carried_over.h"
 #include "checks/verdict.h"
-#include "wound/window_utilisation.h"
 #include "design/regulation.h"
 #include "report/design_report.h"
 #include "report/wire_gauge.h"
+#include "session/carried_over.h"
 #include "tests/recording_fields.h"
+#include "wound/window_utilisation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // an input field counts as carried over when a later run takes it as given
 // although a design input has changed since the run that worked it out.
 
-#include "session/carried_over.h"
 #include "checks/verdict.h"
 #include "fields/form_fields.h"
 #include "report/design_report.h"
+#include "session/carried_over.h"
 
 #include <gtest/gtest.h>
 

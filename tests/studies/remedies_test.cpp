@@ -1,11 +1,11 @@
-#include "studies/capacity.h"
-#include "session/fix_command.h"
-#include "studies/remedies.h"
 #include "checks/verdict.h"
-#include "wound/winding_fill.h"
 #include "fields/windings.h"
+#include "session/fix_command.h"
+#include "studies/capacity.h"
+#include "studies/remedies.h"
 #include "tests/recording_fields.h"
 #include "text/number_text.h"
+#include "wound/winding_fill.h"
 
 #include <gtest/gtest.h>
 

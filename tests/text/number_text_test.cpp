@@ -1,5 +1,5 @@
-#include "studies/calculate.h"
 #include "design/calculation.h"
+#include "studies/calculate.h"
 #include "text/number_text.h"
 
 #include <gtest/gtest.h>
