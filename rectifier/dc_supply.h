@@ -8,7 +8,9 @@
 // runs, each taking the winding's warm resistance from the run before, until
 // the rectifier model (rectifier_model.h) on the design as wound gives the DC
 // voltage asked for within 0.5 %. Half-wave rectification is not offered: its
-// DC current magnetises the core.
+// DC current magnetises the core. The requirement's grammar is
+// rectifier/dc_requirement.h's; the DC voltage a row gets is judged among the
+// design's checks (checks/checks.h).
 
 #include "design/design_values.h"
 #include "estimates/estimates.h"
