@@ -1,13 +1,10 @@
 #include "cli/session_line.h"
 
 #include "text/utf8.h"
-
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
+#include "json/json_reader.h"
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace eidesign::cli {
@@ -50,38 +47,41 @@ enum class State {
     Done,          // the line's object is closed
 };
 
-class SessionHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, SessionHandler> {
+class SessionHandler final : public JsonHandler {
 public:
     SessionHandler(SessionRequest& request, std::string& error)
         : m_request(request)
         , m_error(error) {}
 
-    bool Default() { return fail(unexpected()); }
-
-    bool Null() {
-        return m_state == State::Design ? design([](DesignObjectParser& p) { p.otherValue(); })
-                                        : Default();
+    bool null() override {
+        return m_state == State::Design ? design([](DesignObjectParser& p) { return p.null(); })
+                                        : unexpectedValue();
     }
-    bool Bool(bool) { return Null(); }
+    bool boolean(bool value) override {
+        return m_state == State::Design
+                   ? design([value](DesignObjectParser& p) { return p.boolean(value); })
+                   : unexpectedValue();
+    }
     // A design's version written as 1e3 or 1e30 is a number, told apart from other values.
-    bool Double(double value) {
+    bool realNumber(double value) override {
         return m_state == State::Design
-                   ? design([value](DesignObjectParser& p) { p.realNumber(value); })
-                   : Default();
+                   ? design([value](DesignObjectParser& p) { return p.realNumber(value); })
+                   : unexpectedValue();
     }
-    bool Int(int value) { return whole(value); }
-    bool Uint(unsigned value) { return whole(value); }
-    bool Int64(std::int64_t value) { return whole(value); }
-    bool Uint64(std::uint64_t value) {
+    bool integer(std::int64_t value) override {
         return m_state == State::Design
-                   ? design([value](DesignObjectParser& p) { p.unsignedInteger(value); })
-                   : Default();
+                   ? design([value](DesignObjectParser& p) { return p.integer(value); })
+                   : unexpectedValue();
+    }
+    bool unsignedInteger(std::uint64_t value) override {
+        return m_state == State::Design
+                   ? design([value](DesignObjectParser& p) { return p.unsignedInteger(value); })
+                   : unexpectedValue();
     }
 
-    bool String(const char* str, rapidjson::SizeType length, bool) {
-        const std::string_view text(str, length);
+    bool string(std::string_view text) override {
         if (m_state == State::Design)
-            return design([text](DesignObjectParser& p) { p.string(text); });
+            return design([text](DesignObjectParser& p) { return p.string(text); });
         if (!isValidUtf8(text))
             return fail(notUtf8());
         switch (m_state) {
@@ -111,14 +111,13 @@ public:
             ++m_answerIndex;
             return true;
         default:
-            return Default();
+            return unexpectedValue();
         }
     }
 
-    bool Key(const char* str, rapidjson::SizeType length, bool) {
-        const std::string_view key(str, length);
+    bool key(std::string_view key) override {
         if (m_state == State::Design)
-            return design([key](DesignObjectParser& p) { p.key(key); });
+            return design([key](DesignObjectParser& p) { return p.key(key); });
         if (!isValidUtf8(key))
             return fail(keyNotUtf8());
         switch (m_state) {
@@ -168,14 +167,14 @@ public:
                 (key == "set" ? R"("set" is given twice)" : "unknown key " + inQuotes(key)) + "; " +
                 std::string(kActionForms));
         default:
-            return Default();
+            return unexpectedValue();
         }
     }
 
-    bool StartObject() {
+    bool startObject() override {
         switch (m_state) {
         case State::Design:
-            return design([](DesignObjectParser& p) { p.startObject(); });
+            return design([](DesignObjectParser& p) { return p.startObject(); });
         case State::Start:
             m_state = State::Line;
             return true;
@@ -187,14 +186,14 @@ public:
             m_state = State::Action;
             return true;
         default:
-            return Default();
+            return unexpectedValue();
         }
     }
 
-    bool EndObject(rapidjson::SizeType) {
+    bool endObject() override {
         switch (m_state) {
         case State::Design:
-            return design([](DesignObjectParser& p) { p.endObject(); });
+            return design([](DesignObjectParser& p) { return p.endObject(); });
         case State::Set:
             if (m_inActions) {
                 m_request.actions.push_back({ActionKind::Set, m_setBegin, m_request.edits.size()});
@@ -217,14 +216,14 @@ public:
             m_state = State::Done;
             return true;
         default:
-            return Default();
+            return unexpectedValue();
         }
     }
 
-    bool StartArray() {
+    bool startArray() override {
         switch (m_state) {
         case State::Design:
-            return design([](DesignObjectParser& p) { p.startArray(); });
+            return design([](DesignObjectParser& p) { return p.startArray(); });
         case State::ExpectActions:
             m_inActions = true;
             m_state = State::Actions;
@@ -233,14 +232,14 @@ public:
             m_state = State::Answers;
             return true;
         default:
-            return Default();
+            return unexpectedValue();
         }
     }
 
-    bool EndArray(rapidjson::SizeType) {
+    bool endArray() override {
         switch (m_state) {
         case State::Design:
-            return design([](DesignObjectParser& p) { p.endArray(); });
+            return design([](DesignObjectParser& p) { return p.endArray(); });
         case State::Actions:
             m_inActions = false;
             m_state = State::Line;
@@ -249,23 +248,19 @@ public:
             m_state = State::Line;
             return true;
         default:
-            return Default();
+            return unexpectedValue();
         }
     }
 
 private:
-    bool whole(std::int64_t value) {
-        return m_state == State::Design
-                   ? design([value](DesignObjectParser& p) { p.integer(value); })
-                   : Default();
-    }
+    bool unexpectedValue() { return fail(unexpected()); }
 
-    // Hands one event to the design object's parser; once the object is
-    // closed, the line has its design or fails with the reason.
+    // Hands one event to the design object's parser, which refuses only a
+    // nesting too deep; once the object is closed, the line has its design or
+    // fails with the reason.
     template <typename Event>
     bool design(Event event) {
-        event(*m_parser);
-        if (m_parser->tooDeep())
+        if (!event(*m_parser))
             return fail("design: " + describe(DesignFileProblem{DesignFileError::TooDeep, {}},
                                               Language::English));
         if (!m_parser->finished())
@@ -356,23 +351,14 @@ private:
 bool SessionLineReader::read(std::string& line, SessionRequest& request) {
     request.clear();
     m_error.clear();
-    // The in-place parser stops at the first NUL byte and would take a valid
-    // prefix for the whole line.
-    if (const void* nul = std::memchr(line.data(), '\0', line.size())) {
-        const auto offset = static_cast<std::size_t>(static_cast<const char*>(nul) - line.data());
-        m_error = "not JSON at column " + std::to_string(offset + 1) + ": a NUL byte";
-        return false;
-    }
     SessionHandler handler(request, m_error);
-    rapidjson::InsituStringStream stream(line.data());
-    rapidjson::Reader reader;
-    const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseInsituFlag>(stream, handler);
-    if (result)
+    // The handler has said why it stopped.
+    const Expected<void, JsonReadError> parsed = readJsonInPlace(line, handler);
+    if (parsed)
         return true;
-    if (result.Code() != rapidjson::kParseErrorTermination) {
-        m_error = "not JSON at column " + std::to_string(result.Offset() + 1) + ": " +
-                  rapidjson::GetParseError_En(result.Code());
+    if (parsed.error().kind != JsonReadError::Kind::Stopped) {
+        m_error = "not JSON at column " + std::to_string(parsed.error().offset + 1) + ": " +
+                  std::string(parsed.error().message);
     }
     return false;
 }

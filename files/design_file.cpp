@@ -4,12 +4,8 @@
 #include "text/utf8.h"
 #include "json/json_string.h"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -27,63 +23,6 @@ void appendJsonString(std::string& out, std::string_view text) {
     appendJsonEscaped(out, text, JsonEscaping::PrintableUtf8);
     out += '"';
 }
-
-// rapidjson's events handed on to the parser of the design object.
-class Forwarder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Forwarder> {
-public:
-    explicit Forwarder(DesignObjectParser& parser)
-        : m_parser(parser) {}
-
-    bool Null() { return other(); }
-    bool Bool(bool) { return other(); }
-    bool Int(int value) { return whole(value); }
-    bool Uint(unsigned value) { return whole(value); }
-    bool Int64(std::int64_t value) { return whole(value); }
-    bool Uint64(std::uint64_t value) {
-        m_parser.unsignedInteger(value);
-        return true;
-    }
-    bool Double(double value) {
-        m_parser.realNumber(value);
-        return true;
-    }
-    bool String(const char* text, rapidjson::SizeType length, bool) {
-        m_parser.string({text, length});
-        return true;
-    }
-    bool Key(const char* text, rapidjson::SizeType length, bool) {
-        m_parser.key({text, length});
-        return true;
-    }
-    bool StartObject() {
-        m_parser.startObject();
-        return !m_parser.tooDeep();
-    }
-    bool EndObject(rapidjson::SizeType) {
-        m_parser.endObject();
-        return true;
-    }
-    bool StartArray() {
-        m_parser.startArray();
-        return !m_parser.tooDeep();
-    }
-    bool EndArray(rapidjson::SizeType) {
-        m_parser.endArray();
-        return true;
-    }
-
-private:
-    bool other() {
-        m_parser.otherValue();
-        return true;
-    }
-    bool whole(std::int64_t value) {
-        m_parser.integer(value);
-        return true;
-    }
-
-    DesignObjectParser& m_parser;
-};
 
 DesignFileRead refused(DesignFileError error, std::string detail = {}, std::uintmax_t number = 0) {
     return {DesignFileProblem{error, std::move(detail), number}, {}};
@@ -155,11 +94,11 @@ bool DesignObjectParser::value(ValueKind kind, std::string_view text, std::int64
     return false;
 }
 
-void DesignObjectParser::startObject() {
+bool DesignObjectParser::startObject() {
     if (m_skipDepth > 0) {
         ++m_skipDepth;
         m_tooDeep = ++m_depth > kDesignFileMaxDepth;
-        return;
+        return !m_tooDeep;
     }
     const bool readInto = value(ValueKind::Object, {}, 0);
     ++m_depth;
@@ -167,37 +106,41 @@ void DesignObjectParser::startObject() {
         m_skipDepth = 1;
     else if (m_depth == 2)
         m_inFields = true;
+    return true;
 }
 
-void DesignObjectParser::startArray() {
+bool DesignObjectParser::startArray() {
     if (m_skipDepth == 0)
         value(ValueKind::Array, {}, 0);
     ++m_skipDepth;
     m_tooDeep = ++m_depth > kDesignFileMaxDepth;
+    return !m_tooDeep;
 }
 
-void DesignObjectParser::endObject() {
+bool DesignObjectParser::endObject() {
     --m_depth;
     if (m_skipDepth > 0)
         --m_skipDepth;
     else if (m_inFields && m_depth == 1)
         m_inFields = false;
+    return true;
 }
 
-void DesignObjectParser::endArray() {
+bool DesignObjectParser::endArray() {
     --m_depth;
     if (m_skipDepth > 0)
         --m_skipDepth;
+    return true;
 }
 
-void DesignObjectParser::key(std::string_view name) {
+bool DesignObjectParser::key(std::string_view name) {
     if (m_skipDepth > 0)
-        return;
+        return true;
     if (!isValidUtf8(name)) {
         problem(DesignFileError::NotUtf8, {}, kNoOffset);
         m_field.reset();
         m_slot = Slot::Skip;
-        return;
+        return true;
     }
     if (m_inFields) {
         m_field = fieldByName(name);
@@ -209,7 +152,7 @@ void DesignObjectParser::key(std::string_view name) {
         } else {
             m_seenFields.set(indexOf(*m_field));
         }
-        return;
+        return true;
     }
     static constexpr std::pair<std::string_view, Slot> kKeys[] = {
         {"format", Slot::Format}, {"version", Slot::Version}, {"fields", Slot::Fields},
@@ -226,40 +169,40 @@ void DesignObjectParser::key(std::string_view name) {
             m_seen |= bit;
             m_slot = slot;
         }
-        return;
+        return true;
     }
     m_warnings.push_back({std::string(name), false});
+    return true;
 }
 
-void DesignObjectParser::string(std::string_view text) {
+bool DesignObjectParser::string(std::string_view text) {
     if (m_skipDepth > 0)
-        return;
-    // The reader checks the bytes; an escaped lone surrogate (\udc00) gets
-    // past it as bytes that are no UTF-8.
+        return true;
+    // The reader passes an escaped lone surrogate (\udc00) as bytes that are no UTF-8.
     if (!isValidUtf8(text)) {
         problem(DesignFileError::NotUtf8, {}, kNoOffset);
         value(ValueKind::Other, {}, 0);
-        return;
+        return true;
     }
     value(ValueKind::Text, text, 0);
+    return true;
 }
 
-void DesignObjectParser::integer(std::int64_t whole) {
+bool DesignObjectParser::integer(std::int64_t whole) {
     if (m_skipDepth == 0)
         value(ValueKind::Whole, {}, whole);
+    return true;
 }
 
-void DesignObjectParser::unsignedInteger(std::uint64_t whole) {
-    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-    if (whole <= static_cast<std::uint64_t>(kMax))
-        integer(static_cast<std::int64_t>(whole));
-    else if (m_skipDepth == 0)
+bool DesignObjectParser::unsignedInteger(std::uint64_t) {
+    if (m_skipDepth == 0)
         value(ValueKind::PastInt64, {}, 0);
+    return true;
 }
 
-void DesignObjectParser::realNumber(double number) {
+bool DesignObjectParser::realNumber(double number) {
     if (m_skipDepth > 0)
-        return;
+        return true;
     // 2^63, the first double past int64; a whole number is one however it
     // is written (2.0, 1e3), so that a large version is called too large
     // rather than not whole.
@@ -272,11 +215,17 @@ void DesignObjectParser::realNumber(double number) {
         value(ValueKind::Whole, {}, std::numeric_limits<std::int64_t>::min());
     else
         value(ValueKind::Whole, {}, static_cast<std::int64_t>(number));
+    return true;
 }
 
-void DesignObjectParser::otherValue() {
+bool DesignObjectParser::null() {
     if (m_skipDepth == 0)
         value(ValueKind::Other, {}, 0);
+    return true;
+}
+
+bool DesignObjectParser::boolean(bool) {
+    return null();
 }
 
 DesignFileRead DesignObjectParser::result() && {
@@ -328,39 +277,24 @@ DesignFileRead parseDesignFile(std::string_view bytes) {
     else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return refused(DesignFileError::NotUtf8, {}, 0);
     const std::string_view text = bytes.substr(start);
-    // The reader takes a NUL byte for the end of the text.
-    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
-        const auto offset = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
-        return refused(DesignFileError::NotJson, "a NUL byte", start + offset);
-    }
-    // The whole file is checked here, not by the reader: rapidjson 1.1's own
-    // check reads past the end of a sequence cut short by the end of the text.
-    if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
-        return refused(DesignFileError::NotUtf8, {}, start + bad);
-
-    // Parsed in place, in a copy: strings are unescaped where they stand
-    // rather than through the reader's own stack, whose first growth
-    // rapidjson 1.1 computes from a null pointer.
+    // Copied, to be read in place.
     std::string buffer(text);
     DesignObjectParser parser;
-    Forwarder forwarder(parser);
-    rapidjson::InsituStringStream stream(buffer.data());
-    rapidjson::Reader reader;
-    const rapidjson::ParseResult parsed =
-        reader.Parse<rapidjson::kParseInsituFlag>(stream, forwarder);
-    if (!parsed) {
-        const std::uintmax_t offset = start + parsed.Offset();
-        switch (parsed.Code()) {
-        case rapidjson::kParseErrorTermination:
-            return std::move(parser).result();
-        case rapidjson::kParseErrorDocumentEmpty:
-            return refused(DesignFileError::Empty);
-        default:
-            return refused(DesignFileError::NotJson, rapidjson::GetParseError_En(parsed.Code()),
-                           offset);
-        }
+    const Expected<void, JsonReadError> read = readJsonInPlace(buffer, parser, JsonUtf8::Checked);
+    if (read)
+        return std::move(parser).result();
+    const JsonReadError& error = read.error();
+    switch (error.kind) {
+    case JsonReadError::Kind::Stopped:
+        return std::move(parser).result();
+    case JsonReadError::Kind::Empty:
+        return refused(DesignFileError::Empty);
+    case JsonReadError::Kind::NotUtf8:
+        return refused(DesignFileError::NotUtf8, {}, start + error.offset);
+    case JsonReadError::Kind::Syntax:
+        break;
     }
-    return std::move(parser).result();
+    return refused(DesignFileError::NotJson, std::string(error.message), start + error.offset);
 }
 
 DesignFileRead readDesignFile(const std::filesystem::path& path) {

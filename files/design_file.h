@@ -23,6 +23,7 @@
 #include "fields/expected.h"
 #include "fields/form_fields.h"
 #include "fields/outcome.h"
+#include "json/json_reader.h"
 
 #include <bitset>
 #include <chrono>
@@ -120,39 +121,39 @@ struct DesignFileRead {
     std::vector<DesignFileWarning> warnings;
 };
 
-/// Takes the parse events of one design object, as a JSON reader delivers them
+/// Takes the events of one design object, as the JSON reader delivers them
 /// (the batch lines of the command line carry such an object inside a line).
 /// Values that cannot count are skipped, so that the first problem found is
-/// kept and the object is read to its end.
-class DesignObjectParser {
+/// kept and the object is read to its end. Every event returns true but an
+/// object or array that nests past kDesignFileMaxDepth: then the reading must stop.
+class DesignObjectParser final : public JsonHandler {
 public:
     /// An object opens; the first one is the design object itself.
-    void startObject();
+    bool startObject() override;
     /// The innermost open object closes.
-    void endObject();
+    bool endObject() override;
     /// An array opens; a design has none, so it is skipped.
-    void startArray();
+    bool startArray() override;
     /// The innermost open array closes.
-    void endArray();
-    /// A key of the innermost object (UTF-8 as the reader gives it).
-    void key(std::string_view name);
-    /// A string value (UTF-8 as the reader gives it; checked here).
-    void string(std::string_view text);
+    bool endArray() override;
+    /// A key of the innermost object (checked for UTF-8 here).
+    bool key(std::string_view name) override;
+    /// A string value (checked for UTF-8 here).
+    bool string(std::string_view text) override;
     /// A number without fraction or exponent.
-    void integer(std::int64_t value);
-    /// One above the range of int64, as rapidjson reads it.
-    void unsignedInteger(std::uint64_t value);
-    /// A number with a fraction or an exponent, or past the range of uint64
-    /// (rapidjson reads those as doubles); one without a fractional part
-    /// counts as a whole number.
-    void realNumber(double value);
-    /// A null, a boolean, or a number whose value does not count.
-    void otherValue();
+    bool integer(std::int64_t value) override;
+    /// One above the range of int64: a version past any this program reads.
+    bool unsignedInteger(std::uint64_t value) override;
+    /// A number with a fraction or an exponent, or past the range of uint64;
+    /// one without a fractional part counts as a whole number.
+    bool realNumber(double value) override;
+    /// A null, whose value does not count.
+    bool null() override;
+    /// A boolean, whose value does not count.
+    bool boolean(bool value) override;
 
     /// Whether the object has been closed.
     bool finished() const { return m_depth == 0 && m_started; }
-    /// Whether the nesting went past kDesignFileMaxDepth: the reader must stop.
-    bool tooDeep() const { return m_tooDeep; }
     /// The design, or what refuses it; call once the object is finished.
     DesignFileRead result() &&;
 
