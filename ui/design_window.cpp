@@ -1,48 +1,33 @@
 #include "ui/design_window.h"
 
-#include "studies/calculate.h"
-#include "studies/capacity.h"
-#include "rectifier/dc_supply.h"
-#include "checks/verdict.h"
-#include "checks/verdict_box.h"
-#include "fields/outcome.h"
-#include "fields/windings.h"
 #include "form/form_layout.h"
 #include "tables/selection_tables.h"
 #include "text/number_text.h"
-#include "ui/caption.h"
+#include "ui/form_controls.h"
 #include "ui/rectifier_load_dialog.h"
+#include "ui/report_preview.h"
 #include "ui/window_fonts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringListModel>
-#include <QStyle>
-#include <QStyleOption>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QUndoCommand>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -53,39 +38,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QRect pixelRect(const TwipsRect& place) {
-    return {toPixels(place.left), toPixels(place.top), toPixels(place.width),
-            toPixels(place.height)};
-}
-
-// The colour a control shows for `colour`, or `standard` when the row leaves it to the style.
-QColor resolve(const Colour& colour, const QColor& standard, const QPalette& palette) {
-    switch (colour.source) {
-    case ColourSource::Standard:
-        return standard;
-    case ColourSource::WindowColour:
-        // The window colour of the original system is the white of text
-        // windows, which Qt calls Base; Qt's Window is the grey of dialogs.
-        return palette.color(QPalette::Base);
-    case ColourSource::Rgb:
-        return {colour.r, colour.g, colour.b};
-    }
-    return standard;
-}
-
-Qt::Alignment alignmentOf(Align align) {
-    return (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
-void place(QWidget& widget, std::string_view name, const TwipsRect& twips) {
-    widget.setObjectName(toQString(name));
-    widget.setGeometry(pixelRect(twips));
-}
-
-QString translated(const char* sourceText) {
-    return QCoreApplication::translate(kFormContext, sourceText);
-}
-
 // The controls the form table has no row for, in twips as its rows are. The tick that
 // gives the core sits at the end of the core row, after the flux density's "T" and
 // inside the frame (7320); the Fix button under the right end of the verdict box,
@@ -93,51 +45,29 @@ QString translated(const char* sourceText) {
 constexpr TwipsRect kCoreTickPlace{6150, 2520, 1140, 270};
 constexpr TwipsRect kFixButtonPlace{7395, 1665, 930, 375};
 
-// The arrow of a drop-down box, as the style draws it on the cbo boxes, small enough to
-// leave "133.2" room in a box 49 px wide.
-QIcon dropDownArrow() {
-    QPixmap arrow(8, 8);
-    arrow.fill(Qt::transparent);
-    QPainter painter(&arrow);
-    QStyleOption option;
-    option.rect = arrow.rect();
-    option.palette.setColor(QPalette::ButtonText, Qt::black);
-    option.state = QStyle::State_Enabled;
-    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter);
-    return QIcon(arrow);
-}
-
 // A menu entry shows "&" as an access key: a remedy's own text must show it as it is.
 QString menuText(std::string_view text) {
     return toQString(text).replace(u'&', QStringLiteral("&&"));
 }
 
-// Puts one window state back and forth; the first redo is the change itself, already made.
+// One change of the session on the stack: `step(false)` takes it back, `step(true)` makes it
+// again. The first redo, as the stack pushes it, is the change itself, already made.
 class ChangeCommand final : public QUndoCommand {
 public:
-    ChangeCommand(const QString& text, std::function<void()> undo, std::function<void()> redo)
+    ChangeCommand(const QString& text, std::function<void(bool)> step)
         : QUndoCommand(text)
-        , m_undo(std::move(undo))
-        , m_redo(std::move(redo)) {}
-    void undo() override { m_undo(); }
+        , m_step(std::move(step)) {}
+    void undo() override { m_step(false); }
     void redo() override {
         if (m_done)
-            m_redo();
+            m_step(true);
         m_done = true;
     }
 
 private:
-    std::function<void()> m_undo;
-    std::function<void()> m_redo;
+    std::function<void(bool)> m_step;
     bool m_done = false;
 };
-
-Field fieldNamed(std::string_view name) {
-    const std::optional<Field> field = fieldByName(name);
-    if (!field)
-        throw std::logic_error("the window lays out a field the core does not know");
-    return *field;
-}
 
 } // namespace
 
@@ -156,10 +86,8 @@ DesignWindow::DesignWindow(Language language, QWidget* parent)
     setAutoFillBackground(true);
 
     m_undo = new QUndoStack(this);
-    createCaptions();
-    createDropDowns();
-    createTextBoxes();
-    createButtons();
+    createTableControls(*this, m_fields);
+    wireTableControls();
     createCoreTick();
     createFixButton();
     createDcMarks();
@@ -175,8 +103,8 @@ DesignWindow::DesignWindow(Language language, QWidget* parent)
     });
     showDcRows();
     m_verdictPointSize = m_fields.edit(Field::txtRO).font().pointSizeF();
-    coreTickChanged();
-    setTabOrder();
+    showCoreInputs();
+    setTableTabOrder(*this);
 }
 
 DesignWindow::~DesignWindow() {
@@ -189,106 +117,28 @@ DesignWindow::~DesignWindow() {
     m_undo->disconnect();
 }
 
-void DesignWindow::createDropDowns() {
-    for (const DropDownRow& row : kDropDowns) {
-        auto* box = new QComboBox(this);
-        place(*box, row.name, row.place);
-        box->setEditable(true);
-        // Typed text is the value as typed: no completion from the list
-        // ("1" must not become "1.5") and nothing added to the list on Enter.
-        box->setCompleter(nullptr);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        for (std::string_view entry : row.list)
-            box->addItem(toQString(entry));
-        box->setCurrentIndex(-1);
-        QPalette colours = box->palette();
-        colours.setColor(QPalette::Base, resolve(kLightGreen, {}, colours));
-        box->setPalette(colours);
-        const Field field = fieldNamed(row.name);
-        m_fields.attach(field, *box->lineEdit());
-        watchInput(field, *box->lineEdit());
-        // Picking from the list is an edit as typing is, when it changes the text. Neither
-        // activated nor currentIndexChanged tells: the box also takes the entry that
+void DesignWindow::wireTableControls() {
+    for (Field field : kAllFields) {
+        if (!isInputField(field))
+            continue;
+        QLineEdit& edit = m_fields.edit(field);
+        watchInput(field, edit);
+        // Picking from a drop-down's list is an edit as typing is, when it changes the text.
+        // Neither activated nor currentIndexChanged tells: the box also takes the entry that
         // matches its text when it loses the focus, with the text unchanged.
-        connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, field] {
-            if (!m_fields.writing())
-                inputEdited(field);
-        });
-    }
-}
-
-void DesignWindow::createTextBoxes() {
-    for (const FieldBoxRow& row : kFieldBoxes) {
-        auto* edit = new QLineEdit(this);
-        place(*edit, row.name, row.place);
-        edit->setFrame(row.border == Border::Sunken);
-        edit->setAlignment(alignmentOf(row.align));
-        QPalette colours = edit->palette();
-        colours.setColor(QPalette::Base,
-                         resolve(row.background, colours.color(QPalette::Base), colours));
-        colours.setColor(QPalette::Text,
-                         resolve(row.foreground, colours.color(QPalette::Text), colours));
-        edit->setPalette(colours);
-        const Field field = fieldNamed(row.name);
-        m_fields.attach(field, *edit);
-        if (isInputField(field)) {
-            watchInput(field, *edit);
-        } else {
-            // A result is the run's to write: it can be selected and copied, not typed
-            // over, and Tab passes it by.
-            edit->setReadOnly(true);
-            edit->setFocusPolicy(Qt::ClickFocus);
+        if (qobject_cast<QComboBox*>(edit.parentWidget())) {
+            connect(&edit, &QLineEdit::textChanged, this, [this, field] {
+                if (!m_fields.writing())
+                    inputEdited(field);
+            });
         }
     }
-    for (const RowLabelRow& row : kRowLabels) {
-        auto* edit = new QLineEdit(toQString(row.text), this);
-        place(*edit, row.name, row.place);
-        edit->setFrame(false);
-        edit->setAlignment(Qt::AlignCenter);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
-    }
-}
-
-void DesignWindow::createCaptions() {
-    for (const CaptionRow& row : kCaptions) {
-        auto* caption =
-            new Caption(translated(row.text), row.wraps,
-                        row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, this);
-        caption->setObjectName(toQString(row.name));
-        if (row.font != FontRole::Window)
-            caption->setFont(fontFor(row.font));
-        QPalette colours = caption->palette();
-        colours.setColor(QPalette::Window,
-                         resolve(row.background, colours.color(QPalette::Window), colours));
-        colours.setColor(QPalette::WindowText,
-                         resolve(row.foreground, colours.color(QPalette::WindowText), colours));
-        caption->setPalette(colours);
-        caption->setBox(pixelRect(row.place));
-    }
-}
-
-void DesignWindow::createButtons() {
-    for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(translated(row.caption), this);
-        place(*button, row.name, row.place);
-        button->setFont(fontFor(FontRole::Arial9));
-        button->setAutoDefault(false);
-        switch (row.command) {
-        case Command::Calculate:
-            connect(button, &QPushButton::clicked, this, &DesignWindow::calculate);
-            break;
-        case Command::Clear:
-            connect(button, &QPushButton::clicked, this, &DesignWindow::clear);
-            break;
-        case Command::Exit:
-            connect(button, &QPushButton::clicked, this, &DesignWindow::exitApplication);
-            break;
-        case Command::Print:
-            connect(button, &QPushButton::clicked, this, &DesignWindow::print);
-            break;
-        }
-    }
+    connect(&tableButton(*this, Command::Calculate), &QPushButton::clicked, this,
+            &DesignWindow::calculate);
+    connect(&tableButton(*this, Command::Clear), &QPushButton::clicked, this, &DesignWindow::clear);
+    connect(&tableButton(*this, Command::Exit), &QPushButton::clicked, this,
+            &DesignWindow::exitApplication);
+    connect(&tableButton(*this, Command::Print), &QPushButton::clicked, this, &DesignWindow::print);
 }
 
 void DesignWindow::createCoreTick() {
@@ -296,7 +146,7 @@ void DesignWindow::createCoreTick() {
     //: instead of being chosen by the output power. At most 75 px wide with its box (10
     //: Latin letters).
     m_coreTick = new QCheckBox(tr("铁心已知"), this);
-    place(*m_coreTick, controlName(Field::chkCore), kCoreTickPlace);
+    placeControl(*m_coreTick, controlName(Field::chkCore), kCoreTickPlace);
     // The buttons' proportional face: "Given core" in the window's half-width Latin
     // letters would not fit before the frame.
     m_coreTick->setFont(fontFor(FontRole::Arial9));
@@ -304,7 +154,7 @@ void DesignWindow::createCoreTick() {
     m_coreTick->setToolTip(
         tr("勾选后在左边填入铁心尺寸和叠厚，计算就用这个铁心，不再按输出功率选择"));
     m_fields.attach(Field::chkCore, *m_coreTick);
-    connect(m_coreTick, &QCheckBox::stateChanged, this, &DesignWindow::coreTickChanged);
+    connect(m_coreTick, &QCheckBox::stateChanged, this, &DesignWindow::showCoreInputs);
     connect(m_coreTick, &QCheckBox::clicked, this, [this] { inputEdited(Field::chkCore); });
 
     // While the core is given, TxtEI offers the sizes the tables make, as a drop-down box
@@ -379,14 +229,14 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void DesignWindow::coreTickChanged() {
-    const bool given = m_fields.text(Field::chkCore) == "1";
+void DesignWindow::showCoreInputs() {
     for (Field field : {Field::TxtEI, Field::txtH}) {
         QLineEdit& edit = m_fields.edit(field);
-        // Typed while given; the run's result, as any other, while not.
-        edit.setReadOnly(!given);
-        edit.setFocusPolicy(given ? Qt::StrongFocus : Qt::ClickFocus);
-        m_marks.setInput(field, given);
+        // Typed while the core is given; the run's result, as any other, while not.
+        const bool input = DesignSession::isInputNow(field, m_fields);
+        edit.setReadOnly(!input);
+        edit.setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);
+        m_marks.setInput(field, input);
     }
     showSizeArrow();
 }
@@ -400,7 +250,7 @@ void DesignWindow::showSizeArrow() {
 
 void DesignWindow::createFixButton() {
     m_fixButton = new QToolButton(this);
-    place(*m_fixButton, "cmdFix", kFixButtonPlace);
+    placeControl(*m_fixButton, "cmdFix", kFixButtonPlace);
     //: Button under the verdict, 62 px wide with its menu arrow; & marks the access key,
     //: which must differ from the other buttons' (C, L, P, X) and the menus' (F, E, H).
     m_fixButton->setText(tr("修正(&I)"));
@@ -456,60 +306,36 @@ void DesignWindow::createDcMarks() {
     }
 }
 
-int DesignWindow::rectifierRowOf(int winding) const {
-    const auto text = [this](int k) {
-        return m_fields.text(kDcFields[static_cast<std::size_t>(k)]);
-    };
-    // A centre tap takes the row after its own; the core stops on a requirement there.
-    if (winding > kFirstSecondary) {
-        const std::optional<DcRequirement> above = parseDcRequirement(text(winding - 1));
-        if (above && above->kind == RectifierKind::CentreTap)
-            return winding - 1;
-    }
-    return text(winding).empty() ? 0 : winding;
-}
-
-QString DesignWindow::dcToolTip(int row) const {
-    const auto i = static_cast<std::size_t>(row);
-    const std::string text = m_fields.text(kDcFields[i]);
-    const std::optional<DcRequirement> requirement = parseDcRequirement(text);
-    if (!requirement) {
-        return toQString(
-            describe({StopReason::NotADcRequirement, kDcFields[i], row, text}, m_language));
-    }
-    QStringList lines;
-    lines << toQString(describeDcRequirement(*requirement, row, m_language));
-    // What the last completed run worked out for this very requirement.
-    if (m_lastResult && m_lastResult->shown[indexOf(kDcFields[i])] == text) {
-        for (const DcSecondary& dc : m_lastResult->calculation.dc) {
-            if (dc.winding != row)
-                continue;
-            for (const std::string& line : describeDcSide(dc, m_language))
-                lines << toQString(line);
-            lines << toQString(describeDcCheck(dc, m_language));
-        }
-    }
-    //: Last line of the tooltip of a secondary that feeds a rectifier.
-    lines << tr("右键菜单“整流负载…”可修改或移除。");
-    return lines.join(u'\n');
-}
-
 void DesignWindow::showDcRows() {
+    const std::vector<DcRowView> views = m_session.dcRows(m_fields, m_language);
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const int row = rectifierRowOf(k);
-        const QString tip = row == 0 ? QString() : dcToolTip(row);
-        const bool fed = !tip.isEmpty();
+        // The row's own requirement, or the centre tap above that takes it.
+        const int row = DesignSession::dcRowOf(m_fields, k);
+        QStringList lines;
+        for (const DcRowView& view : views) {
+            if (view.winding != row)
+                continue;
+            lines << toQString(view.tip);
+            for (const std::string& line : view.lines)
+                lines << toQString(line);
+            //: Last line of the tooltip of a secondary that feeds a rectifier.
+            lines << tr("右键菜单“整流负载…”可修改或移除。");
+        }
+        const QString tip = lines.join(u'\n');
+        bool fed = false;
         for (Field field : {kVoltageFields[i], kCurrentFields[i]}) {
             // Found by a Calculate while the row is DC-fed: a result, read-only, passed by
             // Tab, and faded when the inputs change, as any other result.
+            const bool input = DesignSession::isInputNow(field, m_fields);
             QLineEdit& edit = m_fields.edit(field);
-            edit.setReadOnly(fed);
-            edit.parentWidget()->setFocusPolicy(fed ? Qt::ClickFocus : m_dropDownFocus);
-            m_marks.setInput(field, !fed);
-            m_marks.setDcFed(field, tip);
+            edit.setReadOnly(!input);
+            edit.parentWidget()->setFocusPolicy(input ? m_dropDownFocus : Qt::ClickFocus);
+            m_marks.setInput(field, input);
+            m_marks.setDcFed(field, input ? QString() : tip);
+            fed = fed || !input;
         }
-        m_dcMarks[i]->setToolTip(tip);
+        m_dcMarks[i]->setToolTip(fed ? tip : QString());
         m_dcMarks[i]->setVisible(fed);
     }
 }
@@ -551,8 +377,9 @@ void DesignWindow::editRectifierLoad(int winding) {
     if (winding < kFirstSecondary || winding > kLastSecondary)
         return;
     // The second half of a centre tap is given with the row above it.
-    const int row = rectifierRowOf(winding) == 0 ? winding : rectifierRowOf(winding);
-    RectifierLoadDialog dialog(m_fields, row, m_language, this);
+    const int fed = DesignSession::dcRowOf(m_fields, winding);
+    const int row = fed == 0 ? winding : fed;
+    RectifierLoadDialog dialog(m_session, m_fields, row, m_language, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     editField(kDcFields[static_cast<std::size_t>(row)], dialog.requirementText());
@@ -560,29 +387,6 @@ void DesignWindow::editRectifierLoad(int winding) {
     // them as the last run found them, for the user to type over.
     if (!dialog.requirementText().empty())
         calculate();
-}
-
-void DesignWindow::setTabOrder() {
-    // The tick and the core it gives read before the largest wire, and the Fix button
-    // comes after Calculate; a box that takes no Tab (the core while it is not given)
-    // is passed by.
-    std::vector<std::string_view> order;
-    for (std::string_view name : kTabOrder) {
-        order.push_back(name);
-        if (name == "cboE5")
-            order.insert(order.end(), {"chkCore", "TxtEI", "txtH"});
-        else if (name == "cmdcaculate")
-            order.push_back("cmdFix");
-    }
-    QWidget* previous = nullptr;
-    for (std::string_view name : order) {
-        auto* next = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
-        if (next == nullptr)
-            throw std::logic_error("the tab order names a control the window does not have");
-        if (previous != nullptr)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
 }
 
 void DesignWindow::watchInput(Field field, QLineEdit& edit) {
@@ -598,73 +402,66 @@ void DesignWindow::editField(Field field, std::string_view text) {
 
 void DesignWindow::inputEdited(Field field) {
     // The design is no longer the one a Fix or its list left, nor the one the list's
-    // remedies were proven on.
-    forgetChanges();
-    if (m_calculated)
-        m_marks.setStale(true);
-    if (isCarriedField(field))
-        m_marks.setCarried(field, m_carried.holdsRunValue(field, m_fields));
+    // remedies were proven on: the session has forgotten its changes, and so does the stack.
+    m_session.edited(field);
+    m_undo->clear();
+    m_marks.setStale(m_session.stale());
+    showCarried();
 }
 
-void DesignWindow::markCarriedValues() {
+void DesignWindow::showCarried() {
     for (Field field : kCarriedFields)
-        m_marks.setCarried(field, m_carried.holdsRunValue(field, m_fields));
+        m_marks.setCarried(field, m_session.holdsRunValue(field, m_fields));
 }
 
 void DesignWindow::calculate() {
-    m_fields.forgetAnswer();
-    const CalculateResult result = calculateCommand(m_carried, m_fields, m_language);
-    showRun(result, m_fields.answer());
+    m_session.calculate(m_fields, m_language);
+    showSession(true);
+    warnIfStopped();
 }
 
-void DesignWindow::showRun(const CalculateResult& result, std::optional<std::string> answer) {
-    const Calculation& calculation = result.calculation;
-    const RunOutcome& outcome = calculation.outcome;
-    m_calculated = true;
-    m_lastRunCompleted = outcome.completed();
+void DesignWindow::warnIfStopped() {
+    const std::optional<CalculateResult>& result = m_session.lastResult();
+    // A run that ended the application has no window left to report in, and a cancelled
+    // question is the user's own choice: no box for either.
+    if (!result || result->completed() || !isVisible())
+        return;
+    const RunStop& stop = *result->calculation.outcome.stop;
+    if (stop.reason != StopReason::QuestionUnanswered)
+        QMessageBox::warning(this, windowTitle(), toQString(describe(stop, m_language)));
+}
+
+void DesignWindow::showSession(bool ran) {
+    const std::optional<CalculateResult>& result = m_session.lastResult();
+    const std::vector<Field> unreached = result ? result->unreached() : std::vector<Field>();
     for (Field field : kAllFields)
-        m_marks.setUnreached(field, false);
-    m_marks.setStale(false);
-    markCarriedValues();
-    showVerdict(result);
-    if (outcome.completed()) {
-        m_lastReport = reportOfRun(result.entered, result.shown, calculation);
-        m_lastResult = result;
-        m_lastAnswer = std::move(answer);
-        showDcRows();
-        return;
-    }
-    m_lastResult.reset();
-    m_lastAnswer.reset();
+        m_marks.setUnreached(field, std::find(unreached.begin(), unreached.end(), field) !=
+                                        unreached.end());
+    m_marks.setStale(m_session.stale());
+    showCarried();
+    showVerdict();
+    showCoreInputs();
     showDcRows();
-    // A run that ended the application has no window left to report in.
-    if (!isVisible())
-        return;
-    for (Field field : result.unreached())
-        m_marks.setUnreached(field, true);
-    // A cancelled question is the user's own choice: no box for it.
-    if (outcome.stop->reason == StopReason::QuestionUnanswered)
-        return;
-    QMessageBox::warning(this, windowTitle(), toQString(describe(*outcome.stop, m_language)));
-}
-
-bool DesignWindow::resultsCurrent() const {
-    return m_lastResult.has_value() && !m_marks.stale(Field::txtP2);
+    // The sheet is made once for each run, so that it keeps the time it was calculated when
+    // Undo or Redo shows that run again; a stopped run leaves the last completed one's.
+    if (!result) {
+        m_lastReport.reset();
+    } else if (result->completed() &&
+               (ran || !m_lastReport || m_lastReport->entered != result->entered ||
+                m_lastReport->shown != result->shown)) {
+        m_lastReport = reportOfRun(result->entered, result->shown, result->calculation);
+    }
+    m_fields.edit(Field::txtRO).setCursorPosition(0);
 }
 
 void DesignWindow::fix() {
-    State before = state();
-    m_fields.forgetAnswer();
-    const FixResult fixed = fixCommand(m_carried, m_fields, m_language);
-    before.texts = fixed.before;
-    const std::optional<std::string> answer = m_fields.answer();
-    showRun(fixed.result, answer);
-    const QString sentence = toQString(describe(fixed, m_language));
-    if (fixed.outcome == FixOutcome::NotCompleted)
+    const FixOutcome outcome = m_session.fix(m_fields, m_language).outcome;
+    showSession(true);
+    warnIfStopped();
+    if (outcome == FixOutcome::NotCompleted)
         return; // the run's own warning has said why, or the user cancelled the question
-    if (fixed.outcome != FixOutcome::Applied) {
-        if (fixed.outcome == FixOutcome::NothingPasses)
-            m_remedies = RemedyList{fixed.fixedFrom, fixed.remedies, answer, std::nullopt};
+    const QString sentence = toQString(m_session.status(m_language));
+    if (outcome != FixOutcome::Applied) {
         // Nothing has changed that would show it: say so.
         if (isVisible()) {
             QMessageBox box(QMessageBox::Information, windowTitle(), sentence, QMessageBox::Ok,
@@ -674,60 +471,39 @@ void DesignWindow::fix() {
         }
         return;
     }
-    std::optional<std::size_t> applied;
-    for (std::size_t i = 0; i < fixed.remedies.size() && !applied; ++i) {
-        if (fixed.remedies[i].changes == fixed.applied->changes)
-            applied = i;
-    }
-    m_remedies = RemedyList{fixed.fixedFrom, fixed.remedies, answer, applied};
-    // What was changed stays with the verdict until the next run.
-    m_marks.addCheckToolTip(Field::txtRO, sentence);
-    QLineEdit& verdict = m_fields.edit(Field::txtRO);
     //: What Undo takes back after a Fix, as in "Undo Fix".
-    pushChange(tr("修正"), std::move(before));
+    pushChange(tr("修正"));
+    QLineEdit& verdict = m_fields.edit(Field::txtRO);
     if (isVisible())
         QToolTip::showText(verdict.mapToGlobal(QPoint(0, verdict.height())), sentence, &verdict);
 }
 
-void DesignWindow::applyRemedy(std::size_t index) {
-    if (!m_remedies || index >= m_remedies->remedies.size())
+void DesignWindow::takeRemedy(std::size_t index) {
+    if (m_session.applyRemedy(index, m_fields, m_language) == nullptr)
         return;
-    RemedyList list = *m_remedies;
-    State before = state();
-    // The remedy was proven on these texts with its changes, and on the core the question
-    // was answered with there.
-    eidesign::applyRemedy(m_carried, m_fields, list.provenOn, list.remedies[index]);
-    m_fields.setStandingAnswer(list.answer);
-    const CalculateResult result = calculateCommand(m_carried, m_fields, m_language);
-    m_fields.setStandingAnswer(std::nullopt);
-    showRun(result, list.answer);
-    list.applied = index;
-    m_remedies = std::move(list);
+    showSession(true);
+    warnIfStopped();
     //: What Undo takes back after a remedy chosen from the Fix list: "Undo Remedy".
-    pushChange(tr("修正方案"), std::move(before));
+    pushChange(tr("修正方案"));
 }
 
 void DesignWindow::listRemedies() {
     m_fixMenu->clear();
-    if (!m_remedies && resultsCurrent() && m_lastResult->calculation.assessment &&
-        worstCheck(*m_lastResult->calculation.assessment)) {
-        m_remedies = RemedyList{m_lastResult->shown, remediesOf(*m_lastResult, m_lastResult->shown),
-                                m_lastAnswer, std::nullopt};
-    }
-    if (m_remedies) {
-        for (std::size_t i = 0; i < m_remedies->remedies.size(); ++i) {
+    // Proven here when no Fix has proven them: a long search, made only when the list opens.
+    if (const RemedyList* list = m_session.remedies()) {
+        for (std::size_t i = 0; i < list->remedies.size(); ++i) {
             QAction* entry = m_fixMenu->addAction(
-                menuText(remedyLine(m_remedies->remedies[i], m_remedies->provenOn, m_language)));
+                menuText(remedyLine(list->remedies[i], list->provenOn, m_language)));
             entry->setObjectName(QStringLiteral("remedy%1").arg(i));
             // The one in the fields now is ticked.
             entry->setCheckable(true);
-            entry->setChecked(m_remedies->applied == i);
-            connect(entry, &QAction::triggered, this, [this, i] { applyRemedy(i); });
+            entry->setChecked(list->applied == i);
+            connect(entry, &QAction::triggered, this, [this, i] { takeRemedy(i); });
         }
-        if (m_remedies->remedies.empty())
+        if (list->remedies.empty())
             //: The Fix list of a design that no remedy improves.
             m_fixMenu->addAction(tr("没有修正方案"))->setEnabled(false);
-    } else if (resultsCurrent()) {
+    } else if (m_session.resultsCurrent()) {
         //: The Fix list of a design that passes every check.
         m_fixMenu->addAction(tr("设计已通过全部检查"))->setEnabled(false);
     } else {
@@ -738,105 +514,65 @@ void DesignWindow::listRemedies() {
     //: Entry of the Fix list: how much more load the core of the design shown can carry.
     QAction* capacity = m_fixMenu->addAction(tr("这个铁心能带多大负载？(&W)"));
     capacity->setObjectName(QStringLiteral("actionCapacity"));
-    capacity->setEnabled(resultsCurrent());
+    capacity->setEnabled(m_session.resultsCurrent());
     connect(capacity, &QAction::triggered, this, &DesignWindow::showCapacity);
 }
 
 void DesignWindow::showCapacity() {
-    if (!resultsCurrent())
+    const Capacity* capacity = m_session.capacity();
+    if (capacity == nullptr)
         return;
-    const Capacity capacity =
-        designCapacity(m_lastResult->shown, m_lastResult->calculation.outcome.values);
     QMessageBox box(QMessageBox::Information, windowTitle(),
-                    toQString(capacitySentence(capacity, m_language)), QMessageBox::Ok, this);
+                    toQString(capacitySentence(*capacity, m_language)), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("capacity"));
     box.exec();
 }
 
-DesignWindow::State DesignWindow::state() const {
-    State now;
-    now.texts = readFieldTexts(m_fields);
-    now.carried = m_carried;
-    now.marks = m_marks.state();
-    now.result = m_lastResult;
-    now.answer = m_lastAnswer;
-    now.report = m_lastReport;
-    now.remedies = m_remedies;
-    now.checkResults = m_checkResults;
-    now.calculated = m_calculated;
-    now.lastRunCompleted = m_lastRunCompleted;
-    return now;
+void DesignWindow::pushChange(const QString& text) {
+    m_undo->push(new ChangeCommand(text, [this](bool again) {
+        if (again)
+            m_session.redo(m_fields);
+        else
+            m_session.undo(m_fields);
+        showSession(false);
+    }));
 }
 
-void DesignWindow::restore(const State& state) {
-    for (Field field : kAllFields)
-        m_fields.setText(field, state.texts[indexOf(field)]);
-    m_carried = state.carried;
-    m_marks.restore(state.marks);
-    m_lastResult = state.result;
-    m_lastAnswer = state.answer;
-    m_lastReport = state.report;
-    m_remedies = state.remedies;
-    m_checkResults = state.checkResults;
-    m_calculated = state.calculated;
-    m_lastRunCompleted = state.lastRunCompleted;
-    m_fields.edit(Field::txtRO).setCursorPosition(0);
-    showDcRows();
-}
-
-void DesignWindow::pushChange(const QString& text, State before) {
-    auto undo = [this, state = std::move(before)] {
-        restore(state);
-    };
-    auto redo = [this, state = state()] {
-        restore(state);
-    };
-    m_undo->push(new ChangeCommand(text, std::move(undo), std::move(redo)));
-}
-
-void DesignWindow::forgetChanges() {
-    m_remedies.reset();
-    m_undo->clear();
-}
-
-void DesignWindow::showVerdict(const CalculateResult& result) {
-    const Calculation& calculation = result.calculation;
+void DesignWindow::showVerdict() {
     static constexpr Field kJudged[] = {Field::TextK1, Field::TextK2, Field::txtB, Field::txtU21,
                                         Field::txtRO};
     for (Field field : kJudged) {
         m_marks.setCheck(field, {});
         m_checkResults[indexOf(field)] = CheckResult::Pass;
     }
-    if (!calculation.assessment)
+    const std::optional<CalculateResult>& result = m_session.lastResult();
+    if (!result || !result->calculation.assessment)
         return;
-    const Assessment& assessment = *calculation.assessment;
-    for (const Check& check : assessment.checks) {
-        const std::optional<Field> shownIn = checkedField(check.kind);
-        if (!shownIn)
-            continue;
-        const Field field = *shownIn;
+    for (const FieldCheck& check : m_session.fieldChecks(m_language)) {
         FieldMarks::CheckLook look;
-        look.toolTip = toQString(describeCheck(check, m_language));
-        m_checkResults[indexOf(field)] = check.result;
+        look.toolTip = toQString(check.tip);
+        m_checkResults[indexOf(check.field)] = check.result;
         if (check.result != CheckResult::Pass) {
             // Amber for a slot that winds only with care, red for what does not work.
             look.base = rgb(check.result == CheckResult::Tight ? kTightCheckBase : kFailCheckBase);
             look.text = QColor(Qt::black);
         }
-        m_marks.setCheck(field, std::move(look));
+        m_marks.setCheck(check.field, std::move(look));
     }
 
     // The verdict box's words and tone are the core's, as the web page shows them; the
     // command has written its line into txtRO.
-    const VerdictBox& box = result.verdict;
-    if (const Check* worst = worstCheck(assessment))
+    const VerdictBox& box = result->verdict;
+    if (const Check* worst = worstCheck(*result->calculation.assessment))
         m_checkResults[indexOf(Field::txtRO)] = worst->result;
     FieldMarks::CheckLook verdict;
     if (box.tone == CheckResult::Fail)
         verdict.text = rgb(kFailVerdictText);
     else if (box.tone == CheckResult::Tight)
         verdict.text = rgb(kTightVerdictText);
-    verdict.toolTip = toQString(box.details);
+    // What a Fix or a remedy changed stays with the verdict until the next run.
+    const std::string status = m_session.status(m_language);
+    verdict.toolTip = toQString(status.empty() ? box.details : status + '\n' + box.details);
     // The whole line must show: a long one steps down to 7 pt rather than be cut.
     QLineEdit& edit = m_fields.edit(Field::txtRO);
     QFont font = edit.font();
@@ -846,7 +582,6 @@ void DesignWindow::showVerdict(const CalculateResult& result) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     verdict.pointSize = font.pointSizeF();
     m_marks.setCheck(Field::txtRO, std::move(verdict));
-    edit.setCursorPosition(0);
 }
 
 bool DesignWindow::confirmStalePrint() {
@@ -863,7 +598,7 @@ bool DesignWindow::confirmStalePrint() {
     box.exec();
     if (box.clickedButton() == calculateFirst) {
         calculate();
-        return m_lastRunCompleted;
+        return m_session.resultsCurrent();
     }
     return box.clickedButton() == printLast;
 }
@@ -874,24 +609,10 @@ void DesignWindow::print() {
         QMessageBox::information(this, windowTitle(), tr("还没有可打印的设计：请先计算。"));
         return;
     }
-    if (m_marks.stale(Field::txtP2) && !confirmStalePrint())
+    if (m_session.stale() && !confirmStalePrint())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    // QTextDocument::print keeps a margin of 2 cm of its own on every side.
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setDocName(windowTitle());
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("reportPreview"));
-    preview.setWindowTitle(windowTitle());
-    // Large enough to read the 9 pt sheet across its width, within the screen.
-    const QSize room = screen() ? screen()->availableGeometry().size() * 0.9 : QSize(900, 1000);
-    preview.resize(QSize(900, 1000).boundedTo(room));
-    if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
-        pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &DesignWindow::printReport);
-    preview.exec();
+    // Headed with the design's name and file as they are now.
+    previewReport(*this, *reportToPrint(), m_language);
 }
 
 std::optional<DesignReport> DesignWindow::reportToPrint() const {
@@ -903,40 +624,12 @@ std::optional<DesignReport> DesignWindow::reportToPrint() const {
     return report;
 }
 
-void DesignWindow::printReport(QPrinter* printer) const {
-    const std::optional<DesignReport> report = reportToPrint();
-    if (!report)
-        return;
-    QTextDocument document;
-    // A proportional face with the Chinese glyphs; the page asks for 9 pt sans-serif.
-    QFont face;
-    face.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("sans-serif")});
-    face.setStyleHint(QFont::SansSerif);
-    face.setPointSizeF(9);
-    document.setDefaultFont(face);
-    document.setHtml(toQString(designReportHtml(*report, m_language, ReportEngine::RichText)));
-    document.print(printer);
-}
-
 void DesignWindow::showDesign(const FieldTexts& texts) {
     // A file keeps no runs: none of its values counts as written by a Calculate,
     // and no field is coloured, greyed or stale until the next one.
-    m_carried.reset();
-    m_calculated = false;
-    m_lastRunCompleted = false;
-    m_lastReport.reset();
-    m_lastResult.reset();
-    m_lastAnswer.reset();
-    forgetChanges();
-    m_marks.setStale(false);
-    for (Field field : kAllFields) {
-        m_fields.setText(field, texts[indexOf(field)]);
-        m_marks.setUnreached(field, false);
-        m_marks.setCheck(field, {});
-        m_checkResults[indexOf(field)] = CheckResult::Pass;
-    }
-    markCarriedValues();
-    showDcRows();
+    m_session.open(m_fields, texts);
+    m_undo->clear();
+    showSession(false);
 }
 
 void DesignWindow::setDocument(std::string name, std::string file) {
@@ -945,13 +638,9 @@ void DesignWindow::setDocument(std::string name, std::string file) {
 }
 
 void DesignWindow::clear() {
-    forgetChanges();
-    m_carried.clear(m_fields);
-    markCarriedValues();
-    // The diameters and the primary turns are back at "0": the results shown
-    // are no longer those of the inputs.
-    if (m_calculated)
-        m_marks.setStale(true);
+    m_session.clear(m_fields);
+    m_undo->clear();
+    showSession(false);
 }
 
 void DesignWindow::exitApplication() {
@@ -961,15 +650,7 @@ void DesignWindow::exitApplication() {
 void DesignWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    for (const LineRow& line : kLines) {
-        QPen pen(resolve(line.colour, palette().color(QPalette::WindowText), palette()));
-        pen.setWidth(line.width);
-        // Round ends close the corners where the frame lines meet.
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        painter.drawLine(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2),
-                         toPixels(line.y2));
-    }
+    paintTableLines(painter, palette());
     if (!m_painted) {
         m_painted = true;
         // The children paint in the same pass; report once it has finished.

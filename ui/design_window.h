@@ -1,24 +1,19 @@
 #pragma once
 
 // The design window Form1: a fixed 559 x 566 client area holding every field
-// of a design as the text of a widget. The window only moves texts: its
-// commands hand the fields (WindowFields) to the calculation core, which reads
-// and writes them (calculateCommand, fixCommand, CarriedOver::clear), and it
-// shows what the core says about them with marks (FieldMarks). Nothing is
-// computed here. A Fix, or a remedy chosen from the Fix button's list, goes on
-// the undo stack as the whole window before and after it, so that Undo shows
-// the design exactly as it was. A secondary that feeds a rectifier has no box for
-// its DC requirement: the window holds the text among its fields, the Rectifier
-// load dialog composes it, and the row's voltage and current boxes show it as a
-// mark while a Calculate finds their values.
+// of a design as the text of a widget. The window only moves texts and shows
+// what the core says: it holds one DesignSession, hands it the fields
+// (WindowFields) with every command (Calculate, Fix, a remedy, Clear, a file
+// opened, an edit, Undo and Redo), and after each shows the session's state
+// with marks (FieldMarks): the last result's checks and verdict, the values
+// carried over, the stale and unreached results, the DC-fed rows. Nothing is
+// computed or decided here. A secondary that feeds a rectifier has no box for
+// its DC requirement: the window holds the text among its fields, the
+// Rectifier load dialog asks the session for it, and the row's voltage and
+// current boxes show it as a mark while a Calculate finds their values.
 
-#include "studies/calculate.h"
-#include "session/calculate_command.h"
-#include "session/carried_over.h"
-#include "session/fix_command.h"
-#include "studies/remedies.h"
-#include "fields/outcome.h"
 #include "report/design_report.h"
+#include "session/design_session.h"
 #include "ui/marks.h"
 #include "ui/window_fields.h"
 
@@ -28,13 +23,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QMenu;
 class QPaintEvent;
-class QPrinter;
 class QToolButton;
 class QUndoStack;
 
@@ -67,18 +60,20 @@ public:
     void clear();
     /// Exit: closes the window, which ends the application.
     void exitApplication();
-    /// Fix: the core's fixCommand; the best passing remedy applied and calculated, or a
-    /// box saying why nothing was changed.
+    /// Fix: the session's Fix; the best passing remedy applied and calculated, or a box
+    /// saying why nothing was changed.
     void fix();
-    /// Applies remedy `index` of the Fix list to the texts it was proven on and calculates.
-    void applyRemedy(std::size_t index);
+    /// Remedy `index` of the Fix list, applied by the session to the texts it was proven on
+    /// and calculated.
+    void takeRemedy(std::size_t index);
     /// What the core of the last completed run can carry, in a box.
     void showCapacity();
-    /// Fills the Fix button's menu: the remedies of the design shown, then the capacity.
+    /// Fills the Fix button's menu: the session's remedies of the design shown, then the
+    /// capacity.
     void listRemedies();
     /// The Fix button's menu.
     QMenu& fixMenu() const { return *m_fixMenu; }
-    /// The Fix and remedies the user can take back.
+    /// The Fix and remedies the user can take back; each step is the session's Undo or Redo.
     QUndoStack& undoStack() const { return *m_undo; }
     /// Rectifier load: the dialog for the DC requirement of secondary `winding` (2 = S1 to
     /// 8 = S7), or of the centre tap it is the second half of; OK writes the requirement and
@@ -125,62 +120,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createDropDowns();
-    void createTextBoxes();
-    void createCaptions();
-    void createButtons();
+    void wireTableControls();
     void createCoreTick();
     void createFixButton();
     void createDcMarks();
     void showDcRows();
-    QString dcToolTip(int row) const;
-    int rectifierRowOf(int winding) const;
     void rowMenu(int winding, QComboBox& box, const QPoint& at);
-    void setTabOrder();
-    void coreTickChanged();
+    void showCoreInputs();
     void showSizeArrow();
     void watchInput(Field field, QLineEdit& edit);
     void inputEdited(Field field);
-    void markCarriedValues();
+    void showCarried();
     bool confirmStalePrint();
-    void printReport(QPrinter* printer) const;
-    void showVerdict(const CalculateResult& result);
-    void showRun(const CalculateResult& result, std::optional<std::string> answer);
-    bool resultsCurrent() const;
-
-    // The remedies the Fix list offers: proven on `provenOn`, with the answer the core
-    // question had there, and the one a Fix or the list applied from them.
-    struct RemedyList {
-        FieldTexts provenOn;
-        std::vector<Remedy> remedies;
-        std::optional<std::string> answer;
-        std::optional<std::size_t> applied;
-    };
-    // Everything the window shows of a design, for Undo and Redo.
-    struct State {
-        FieldTexts texts;
-        CarriedOver carried;
-        FieldMarks::State marks;
-        std::optional<CalculateResult> result;
-        std::optional<std::string> answer;
-        std::optional<DesignReport> report;
-        std::optional<RemedyList> remedies;
-        std::array<CheckResult, kFieldCount> checkResults{};
-        bool calculated = false;
-        bool lastRunCompleted = false;
-    };
-    State state() const;
-    void restore(const State& state);
-    void pushChange(const QString& text, State before);
-    void forgetChanges();
+    void showSession(bool ran);
+    void showVerdict();
+    void warnIfStopped();
+    void pushChange(const QString& text);
 
     WindowFields m_fields;
     FieldMarks m_marks;
-    CarriedOver m_carried;
+    DesignSession m_session;
+    // The sheet of the last completed run: a stopped run leaves it for Print, and it keeps
+    // the time it was made while the session shows the same result.
     std::optional<DesignReport> m_lastReport;
-    std::optional<CalculateResult> m_lastResult; // of the last run, when it completed
-    std::optional<std::string> m_lastAnswer;     // to the core question in that run
-    std::optional<RemedyList> m_remedies;
     QCheckBox* m_coreTick = nullptr;
     QToolButton* m_fixButton = nullptr;
     QMenu* m_fixMenu = nullptr;
@@ -192,8 +154,6 @@ private:
     Language m_language;
     std::string m_documentName;
     std::string m_documentFile;
-    bool m_calculated = false;       // whether any Calculate has run
-    bool m_lastRunCompleted = false; // whether the last Calculate went through
     bool m_painted = false;
 };
 

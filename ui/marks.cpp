@@ -1,7 +1,7 @@
 #include "ui/marks.h"
 
-#include "session/carried_over.h"
 #include "fields/windings.h"
+#include "session/design_session.h"
 #include "ui/window_fields.h"
 
 #include <QWidget>
@@ -44,12 +44,6 @@ void FieldMarks::setCheck(Field field, CheckLook look) {
     apply(field);
 }
 
-void FieldMarks::addCheckToolTip(Field field, const QString& line) {
-    QString& tip = m_checks[indexOf(field)].toolTip;
-    tip = tip.isEmpty() ? line : line + u'\n' + tip;
-    apply(field);
-}
-
 void FieldMarks::setUnreached(Field field, bool unreached) {
     if (m_unreached[indexOf(field)] == unreached)
         return;
@@ -79,15 +73,6 @@ void FieldMarks::setDcFed(Field field, QString toolTip) {
         return;
     m_dcFed[indexOf(field)] = std::move(toolTip);
     apply(field);
-}
-
-void FieldMarks::restore(const State& state) {
-    m_checks = state.checks;
-    m_unreached = state.unreached;
-    m_carried = state.carried;
-    m_stale = state.stale;
-    for (Field field : kAllFields)
-        apply(field);
 }
 
 void FieldMarks::setCarried(Field field, bool carried) {

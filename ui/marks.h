@@ -50,8 +50,6 @@ public:
 
     /// Sets the check colours and tooltip of a field; an empty look takes them away.
     void setCheck(Field field, CheckLook look);
-    /// Puts a line before the tooltip of a field's check.
-    void addCheckToolTip(Field field, const QString& line);
     /// Marks or unmarks a field as not reached by the last run.
     void setUnreached(Field field, bool unreached);
     /// Marks or unmarks every result as calculated from inputs changed since.
@@ -64,18 +62,6 @@ public:
     /// Marks a secondary's voltage or current box as found from the row's DC requirement,
     /// which `toolTip` states; an empty tooltip takes the mark away.
     void setDcFed(Field field, QString toolTip);
-
-    /// Everything the marks show, to put back as it was (Undo).
-    struct State {
-        std::array<CheckLook, kFieldCount> checks;
-        std::array<bool, kFieldCount> unreached{};
-        std::array<bool, kFieldCount> carried{};
-        bool stale = false;
-    };
-    /// The marks as they are.
-    State state() const { return {m_checks, m_unreached, m_carried, m_stale}; }
-    /// Shows the marks of `state`.
-    void restore(const State& state);
 
     /// Whether the field is marked as not reached.
     bool unreached(Field field) const { return m_unreached[indexOf(field)]; }

@@ -1,8 +1,5 @@
 #include "ui/rectifier_load_dialog.h"
 
-#include "rectifier/dc_supply.h"
-#include "fields/outcome.h"
-#include "fields/windings.h"
 #include "text/number_text.h"
 #include "ui/window_fields.h"
 
@@ -15,7 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <optional>
 
 namespace eidesign::ui {
@@ -29,18 +25,10 @@ QString windingName(int winding) {
     return toQString(kWindingNames[static_cast<std::size_t>(winding)]);
 }
 
-// A value the requirement can hold: a plain number above 0 (its unit stands beside the box).
-std::optional<double> positive(const QLineEdit& edit) {
-    const std::optional<double> value = parseNumber(utf8(edit.text()));
-    if (!value || !std::isfinite(*value) || !(*value > 0))
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
-RectifierLoadDialog::RectifierLoadDialog(const FormFields& fields, int winding, Language language,
-                                         QWidget* parent)
+RectifierLoadDialog::RectifierLoadDialog(const DesignSession& session, const FormFields& fields,
+                                         int winding, Language language, QWidget* parent)
     : QDialog(parent)
     , m_fields(fields)
     , m_winding(winding)
@@ -123,72 +111,63 @@ RectifierLoadDialog::RectifierLoadDialog(const FormFields& fields, int winding, 
     connect(remove, &QPushButton::clicked, this, &RectifierLoadDialog::removeRequirement);
     layout->addWidget(buttons);
 
-    const Field field = kDcFields[static_cast<std::size_t>(winding)];
-    const std::string text = fields.text(field);
-    remove->setEnabled(!text.empty());
     m_bridge->setChecked(true);
-    if (const std::optional<DcRequirement> now = parseDcRequirement(text)) {
-        m_centreTap->setChecked(now->kind == RectifierKind::CentreTap);
-        m_voltage->setText(toQString(formatNumber(now->Vdc)));
-        m_current->setText(toQString(formatNumber(now->Idc)));
-        m_capacitance->setText(toQString(formatNumber(now->C * 1e6)));
-    } else if (!text.empty()) {
-        // A file may hold a text that is no requirement: say so, as a Calculate would.
-        m_problem->setText(
-            toQString(describe({StopReason::NotADcRequirement, field, winding, text}, language)));
-        m_problem->show();
+    remove->setEnabled(false);
+    for (const DcRowView& row : session.dcRows(fields, language)) {
+        if (row.winding != winding)
+            continue;
+        remove->setEnabled(true);
+        if (const std::optional<DcRequirement>& now = row.requirement) {
+            m_centreTap->setChecked(now->kind == RectifierKind::CentreTap);
+            m_voltage->setText(toQString(formatNumber(now->Vdc)));
+            m_current->setText(toQString(formatNumber(now->Idc)));
+            m_capacitance->setText(toQString(formatNumber(now->C * 1e6)));
+        } else {
+            // A file may hold a text that is no requirement: say so, as a Calculate would.
+            m_problem->setText(toQString(row.tip));
+            m_problem->show();
+        }
     }
 }
 
-void RectifierLoadDialog::refuse(const QString& why, QLineEdit* where) {
+void RectifierLoadDialog::refuse(const QString& why, QWidget* where) {
     m_problem->setText(why);
     m_problem->show();
     if (where != nullptr) {
         where->setFocus();
-        where->selectAll();
+        if (auto* edit = qobject_cast<QLineEdit*>(where))
+            edit->selectAll();
     }
 }
 
 void RectifierLoadDialog::takeRequirement() {
-    const std::optional<double> Vdc = positive(*m_voltage);
-    if (!Vdc) {
-        //: Rectifier load: OK with a DC voltage that is no number above 0.
-        refuse(tr("满载直流电压必须是大于 0 的数（伏）。"), m_voltage);
+    // The boxes' texts as typed, units and all: the session reads them as the grammar of
+    // the dc field does, and judges the row on the fields as they are.
+    const Expected<std::string, DcRefusal> entry = DesignSession::dcEntry(
+        m_fields, m_winding, m_centreTap->isChecked() ? "ct" : "bridge", utf8(m_voltage->text()),
+        utf8(m_current->text()), utf8(m_capacitance->text()), m_language);
+    if (!entry) {
+        QWidget* where = nullptr;
+        if (const std::optional<DcPart> part = entry.error().part) {
+            switch (*part) {
+            case DcPart::Kind:
+                where = m_bridge;
+                break;
+            case DcPart::Volts:
+                where = m_voltage;
+                break;
+            case DcPart::Amps:
+                where = m_current;
+                break;
+            case DcPart::Microfarads:
+                where = m_capacitance;
+                break;
+            }
+        }
+        refuse(toQString(entry.error().reason), where);
         return;
     }
-    const std::optional<double> Idc = positive(*m_current);
-    if (!Idc) {
-        //: Rectifier load: OK with a DC current that is no number above 0.
-        refuse(tr("直流电流必须是大于 0 的数（安）。"), m_current);
-        return;
-    }
-    const std::optional<double> microfarads = positive(*m_capacitance);
-    if (!microfarads) {
-        //: Rectifier load: OK with a capacitance that is no number above 0.
-        refuse(tr("滤波电容必须是大于 0 的数（微法）。"), m_capacitance);
-        return;
-    }
-    DcRequirement requirement;
-    requirement.kind = m_centreTap->isChecked() ? RectifierKind::CentreTap : RectifierKind::Bridge;
-    requirement.Vdc = *Vdc;
-    requirement.Idc = *Idc;
-    requirement.C = *microfarads * 1e-6;
-    const std::string text = dcRequirementText(requirement);
-
-    // Whether the core takes this row so: on the fields as they are, with no other row's
-    // requirement but the next one's, which a centre tap would take over.
-    InMemoryFields trial(readFieldTexts(m_fields));
-    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-        const bool next = k == m_winding + 1 && requirement.kind == RectifierKind::CentreTap;
-        if (k != m_winding && !next)
-            trial.setText(kDcFields[static_cast<std::size_t>(k)], "");
-    }
-    trial.setText(kDcFields[static_cast<std::size_t>(m_winding)], text);
-    if (const auto rows = readDcRequirements(trial); !rows) {
-        refuse(toQString(describe(rows.error(), m_language)), nullptr);
-        return;
-    }
-    m_text = text;
+    m_text = *entry;
     accept();
 }
 

@@ -3,12 +3,13 @@
 // The rectifier load of one secondary: a bridge, or a full-wave centre tap over
 // that row and the next (equal halves wound bifilar), with its reservoir
 // capacitor, given by the DC voltage at full load, the DC current and the
-// capacitance. The dialog only composes the row's DC requirement as the core
-// writes it (dcRequirementText) and lets the core refuse a row it cannot take
-// (readDcRequirements); the next Calculate finds the row's AC voltage and current.
+// capacitance. The dialog composes and judges nothing: it shows the row's
+// requirement as the session reads it (DesignSession::dcRows), and on OK hands
+// the three boxes' texts as typed to DesignSession::dcEntry, which gives the
+// text of the row's DC field or the reason it refuses them. The next Calculate
+// finds the row's AC voltage and current.
 
-#include "fields/form_fields.h"
-#include "text/language.h"
+#include "session/design_session.h"
 
 #include <QDialog>
 
@@ -25,9 +26,10 @@ class RectifierLoadDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    /// The requirement of secondary `winding` (2 = S1 to 8 = S7) as `fields` hold it, over
-    /// `parent`, in the installed translation; the core's reasons in `language`.
-    RectifierLoadDialog(const FormFields& fields, int winding, Language language, QWidget* parent);
+    /// The requirement of secondary `winding` (2 = S1 to 8 = S7) as `session` reads it from
+    /// `fields`, over `parent`, in the installed translation; the core's reasons in `language`.
+    RectifierLoadDialog(const DesignSession& session, const FormFields& fields, int winding,
+                        Language language, QWidget* parent);
 
     /// Once accepted, the text for the row's DC field: the requirement, or "" to remove it.
     const std::string& requirementText() const { return m_text; }
@@ -35,7 +37,7 @@ public:
 private:
     void takeRequirement();
     void removeRequirement();
-    void refuse(const QString& why, QLineEdit* where);
+    void refuse(const QString& why, QWidget* where);
 
     const FormFields& m_fields;
     int m_winding;

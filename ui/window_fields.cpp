@@ -78,7 +78,7 @@ void WindowFields::setText(Field field, std::string_view text) {
         // Before the state changes, so that whoever watches the box reads the new text.
         m_oddTicks[indexOf(field)] = odd ? std::optional<std::string>(text) : std::nullopt;
         box->setTristate(odd);
-        box->setCheckState(odd ? Qt::PartiallyChecked : text == "1" ? Qt::Checked : Qt::Unchecked);
+        box->setCheckState(odd ? Qt::PartiallyChecked : text == "0" ? Qt::Unchecked : Qt::Checked);
         return;
     }
     QLineEdit* edit = m_edits[indexOf(field)];
@@ -90,12 +90,10 @@ void WindowFields::setText(Field field, std::string_view text) {
 }
 
 std::optional<std::string> WindowFields::askUser(std::string_view message) {
-    if (message == kCoreQuestion) {
-        if (m_standing)
-            return m_standing;
-        m_answer = CoreQuestionDialog::ask(&m_window);
-        return m_answer;
-    }
+    // A remedy is calculated on the core its design was proven on: the session answers
+    // the question then, and asks here only when the user has the choice.
+    if (message == kCoreQuestion)
+        return CoreQuestionDialog::ask(&m_window);
     // The core asks nothing else; any other question gets a plain prompt.
     QInputDialog dialog(&m_window);
     dialog.setWindowTitle(m_window.windowTitle());

@@ -57,14 +57,6 @@ public:
     /// Whether a text is being put into a field through setText (not by the user).
     bool writing() const { return m_writing; }
 
-    /// While set, the core question is answered with this text instead of being asked: a
-    /// remedy chosen from a list runs on the core the design it was proven on was given.
-    void setStandingAnswer(std::optional<std::string> answer) { m_standing = std::move(answer); }
-    /// Forgets the answer given to the core question.
-    void forgetAnswer() { m_answer.reset(); }
-    /// The answer given to the core question since forgetAnswer, if it was asked.
-    const std::optional<std::string>& answer() const { return m_answer; }
-
 private:
     QWidget& m_window;
     std::array<QLineEdit*, kFieldCount> m_edits{};
@@ -76,8 +68,6 @@ private:
     std::array<std::optional<std::string>, kFieldCount> m_held{};
     std::function<void(Field)> m_heldChanged;
     bool m_writing = false;
-    std::optional<std::string> m_standing;
-    std::optional<std::string> m_answer;
 };
 
 } // namespace eidesign::ui

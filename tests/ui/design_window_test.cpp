@@ -4,16 +4,16 @@
 // Clear, Print and Exit do what their buttons say, and the keyboard reaches
 // every input. The arithmetic itself is the core's tests' business.
 
-#include "session/calculate_command.h"
-#include "studies/capacity.h"
-#include "session/carried_over.h"
-#include "rectifier/dc_supply.h"
-#include "session/fix_command.h"
-#include "studies/remedies.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/fields.h"
 #include "fields/windings.h"
+#include "rectifier/dc_supply.h"
+#include "session/calculate_command.h"
+#include "session/carried_over.h"
+#include "session/fix_command.h"
+#include "studies/capacity.h"
+#include "studies/remedies.h"
 #include "tests/recording_fields.h"
 #include "tests/ui/dialog_watchdog.h"
 #include "ui/application_setup.h"
@@ -119,6 +119,7 @@ private Q_SLOTS:
     void givenCore_data();
     void givenCore();
     void fixMakesTheDesignPassAndUndoTakesItBack();
+    void undoneFixStillNamesTheValuesCarriedOver();
     void fixThatChangesNothing_data();
     void fixThatChangesNothing();
     void remedyListIsTheCoresAndAppliesOne();
@@ -912,6 +913,28 @@ void DesignWindowTest::fixMakesTheDesignPassAndUndoTakesItBack() {
     QVERIFY(!m_window->undoStack().canUndo());
 }
 
+// Undo puts back what the session knew after the first Calculate, its memory of the values
+// that run wrote included: a Calculate after another load then names them as kept over.
+void DesignWindowTest::undoneFixStillNamesTheValuesCarriedOver() {
+    m_window = std::make_unique<DesignWindow>(eidesign::Language::English);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    type(QStringLiteral("cboU2"), QStringLiteral("24"));
+    type(QStringLiteral("cboI2"), QStringLiteral("5"));
+    type(QStringLiteral("cboE5"), QStringLiteral("10"));
+    click(QStringLiteral("cmdcaculate"));
+    const eidesign::FieldTexts calculated = eidesign::readFieldTexts(m_window->fields());
+    click(QStringLiteral("cmdFix"));
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) != calculated);
+
+    m_window->undoStack().undo();
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) == calculated);
+    QVERIFY(m_window->markedCarried(Field::txtW1) && m_window->markedCarried(Field::txtd20));
+    type(QStringLiteral("cboI2"), QStringLiteral("4.5"));
+    click(QStringLiteral("cmdcaculate"));
+    QCOMPARE(text(QStringLiteral("txtRO")), u"kept W1, d1, d2: Clear redoes"_s);
+}
+
 void DesignWindowTest::fixThatChangesNothing_data() {
     QTest::addColumn<QStringList>("loads"); // S1, S2, ... as V:A
     QTest::addColumn<QString>("said");
@@ -1048,6 +1071,10 @@ void DesignWindowTest::rectifierLoadWrittenAndCalculated_data() {
     QTest::addColumn<QString>("requirement");
     QTest::newRow("S1 bridge from its voltage box")
         << u"cboU2"_s << 2 << false << u"35"_s << u"3"_s << u"4700"_s << u"bridge:35V:3A:4700uF"_s;
+    // The boxes' texts go to the core as typed, which reads their units as the field does.
+    QTest::newRow("S1 bridge typed with its units")
+        << u"cboI2"_s << 2 << false << u"35 V"_s << u"3 A"_s << u"4700 µF"_s
+        << u"bridge:35V:3A:4700uF"_s;
     QTest::newRow("S3 centre tap over S3 and S4 from its current box")
         << u"cboI4"_s << 4 << true << u"12"_s << u"1.0"_s << u"2200"_s << u"ct:12V:1A:2200uF"_s;
     QTest::newRow("S7 bridge, offered no centre tap")
@@ -1175,13 +1202,16 @@ void DesignWindowTest::rectifierLoadRefused_data() {
     QTest::addColumn<QString>("uF");
     QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("a voltage that is no number")
-        << 2 << QString() << false << u"35 V"_s << u"3"_s << u"4700"_s << u"满载直流电压"_s
-        << u"dcVoltage"_s;
+    const auto reason = [](eidesign::DcPart part) {
+        return toQString(eidesign::dcPartReason(part, eidesign::Language::Chinese));
+    };
+    QTest::newRow("a voltage in another unit")
+        << 2 << QString() << false << u"35 W"_s << u"3"_s << u"4700"_s
+        << reason(eidesign::DcPart::Volts) << u"dcVoltage"_s;
     QTest::newRow("no current") << 2 << QString() << false << u"35"_s << u"0"_s << u"4700"_s
-                                << u"直流电流"_s << u"dcCurrent"_s;
+                                << reason(eidesign::DcPart::Amps) << u"dcCurrent"_s;
     QTest::newRow("no capacitance") << 2 << QString() << false << u"35"_s << u"3"_s << QString()
-                                    << u"滤波电容"_s << u"dcCapacitance"_s;
+                                    << reason(eidesign::DcPart::Microfarads) << u"dcCapacitance"_s;
     // The core's reason, as a Calculate would stop on it.
     QTest::newRow("a centre tap over a row with a requirement of its own")
         << 3 << u"bridge:5V:1A:1000uF"_s << true << u"12"_s << u"1"_s << u"2200"_s

@@ -504,20 +504,5 @@ Released under the MIT licence.</translation>
         <extracomment>Rectifier load: the button that takes the requirement away; the row is typed again.</extracomment>
         <translation>&amp;Remove</translation>
     </message>
-    <message>
-        <source>满载直流电压必须是大于 0 的数（伏）。</source>
-        <extracomment>Rectifier load: OK with a DC voltage that is no number above 0.</extracomment>
-        <translation>The DC voltage at full load must be a number of volts above 0.</translation>
-    </message>
-    <message>
-        <source>直流电流必须是大于 0 的数（安）。</source>
-        <extracomment>Rectifier load: OK with a DC current that is no number above 0.</extracomment>
-        <translation>The DC current must be a number of amperes above 0.</translation>
-    </message>
-    <message>
-        <source>滤波电容必须是大于 0 的数（微法）。</source>
-        <extracomment>Rectifier load: OK with a capacitance that is no number above 0.</extracomment>
-        <translation>The reservoir capacitance must be a number of microfarads above 0.</translation>
-    </message>
 </context>
 </TS>
