@@ -27,6 +27,10 @@ chmod 700 "$work/runtime"
 ln -s "$bin" "$work/build/bin"
 export PATH="$bin:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
 export LANG=en_US.UTF-8 LANGUAGE= LC_ALL=
+# A window adds the files it opens to the recent files in its settings: a home
+# of the run's own keeps the examples out of the user's.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
 
 failures=0
 ran=0

@@ -9,6 +9,10 @@ cli=$1
 window=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+# The window adds every file it opens to the recent files in its settings: a
+# home of the run's own keeps them out of the user's, however this is started.
+export HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
 fail() { echo "$*" >&2; exit 1; }
 
 "$cli" --save "$dir/startup.eid" >/dev/null
