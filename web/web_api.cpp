@@ -1,8 +1,10 @@
-// The functions the page calls in the WebAssembly module, one per
-// command of WebSession. Each takes and gives UTF-8 texts, NUL-terminated, that
-// the page writes to and reads from the heap; a returned text lives until the
-// next call, and the page copies it at once.
+// The functions the page calls in the WebAssembly module: the form and the
+// language (form_json.h), and one per command of WebSession. Each takes and
+// gives UTF-8 texts, NUL-terminated, that the page writes to and reads from the
+// heap; a returned text lives until the next call, and the page copies it at
+// once.
 
+#include "web/form_json.h"
 #include "web/web_session.h"
 
 #include <emscripten/emscripten.h>
@@ -27,11 +29,11 @@ const char* give(std::string text) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* eid_form() {
-    return give(eidesign::web::WebSession::formJson());
+    return give(eidesign::web::formJson());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* eid_language(const char* preferred, const char* translated) {
-    return give(eidesign::web::WebSession::chooseLanguage(preferred, translated));
+    return give(eidesign::web::chooseLanguage(preferred, translated));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* eid_calculate(const char* request, const char* language) {
@@ -50,6 +52,10 @@ EMSCRIPTEN_KEEPALIVE const char* eid_undo(const char* request, const char* langu
     return give(session().undo(request, language));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* eid_redo(const char* request, const char* language) {
+    return give(session().redo(request, language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* eid_capacity(const char* language) {
     return give(session().capacity(language));
 }
@@ -59,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE const char* eid_panel(const char* language) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* eid_dc(const char* request, const char* language) {
-    return give(eidesign::web::WebSession::dcRequirement(request, language));
+    return give(session().dcRequirement(request, language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* eid_clear(const char* request, const char* language) {

@@ -42,9 +42,9 @@ export async function loadCore() {
             blocks.forEach((address) => module._free(address));
         }
     };
-    const [form, language, calculate, fix, remedy, undo, capacity, panel, dc, clear, marks, report,
-        save, open] = ["form", "language", "calculate", "fix", "remedy", "undo", "capacity", "panel",
-        "dc", "clear", "marks", "report", "save", "open"].map(call);
+    const [form, language, calculate, fix, remedy, undo, redo, capacity, panel, dc, clear, marks,
+        report, save, open] = ["form", "language", "calculate", "fix", "remedy", "undo", "redo",
+        "capacity", "panel", "dc", "clear", "marks", "report", "save", "open"].map(call);
     const command = (run) => (request, code) => JSON.parse(run(JSON.stringify(request), code));
     return {
         form: () => JSON.parse(form()),
@@ -54,6 +54,7 @@ export async function loadCore() {
         fix: command(fix),
         remedy: command(remedy),
         undo: command(undo),
+        redo: command(redo),
         capacity: (code) => JSON.parse(capacity(code)),
         panel: (code) => JSON.parse(panel(code)),
         dcRequirement: command(dc),

@@ -130,9 +130,11 @@ export class DcRequirements {
             this.input(part).removeAttribute("aria-invalid");
         element("dcError").textContent = error?.reason ?? "";
         element("dcError").hidden = !error;
-        if (error?.part) {
-            this.input(error.part).setAttribute("aria-invalid", "true");
-            this.input(error.part).focus();
+        // The kind is picked, not typed: it has no box to mark.
+        const box = error?.part && this.input(error.part);
+        if (box) {
+            box.setAttribute("aria-invalid", "true");
+            box.focus();
         }
     }
 

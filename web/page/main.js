@@ -41,9 +41,7 @@ async function startPage() {
         name: "",          // the design's name, kept in its file
         file: "",          // the file it was opened from or saved to
         saved: "",         // every field as last opened or saved, to tell unsaved changes
-        calculated: false, // whether a Calculate has run since the page opened or took a file
         calculations: 0,   // runs that have finished, for tests and the benchmark
-        beforeFix: null,   // every field as the last Fix found them, for Undo
     };
 
     const tr = (context, source) => translate(page.code, context, source);
@@ -76,48 +74,52 @@ async function startPage() {
             input.scrollLeft = 0;
         }
         given.box.checked = given.box.value === "1";
-        showGivenCore();
     }
 
-    // Ticked, the core's size is picked from the sizes a given core may have and its
-    // stack typed: both are inputs then. Unticked, they are results, as in the window.
-    function showGivenCore() {
-        const ticked = given.box.checked;
-        const sizeBox = drawn.fields.get("TxtEI");
-        const stackBox = drawn.fields.get("txtH");
-        sizeBox.hidden = ticked;
-        given.select.hidden = !ticked;
-        given.select.value = sizeBox.value;
-        stackBox.readOnly = !ticked;
-        stackBox.tabIndex = ticked ? 0 : -1;
-        showInputs();
-    }
-
-    // The voltage and current a DC requirement fills are the run's to find: results,
-    // not inputs, while the row has it.
-    let dcFilled = new Set();
-    function showInputs() {
-        const typed = layout.inputs.filter((name) => !dcFilled.has(name));
-        for (const name of layout.inputs) {
-            const box = drawn.fields.get(name);
-            box.readOnly = dcFilled.has(name);
+    // Which boxes the user types into is the core's to say ("inputs" of each answer): a
+    // given core's size and stack are inputs, a DC-fed row's voltage and current are not.
+    // A given core's size is picked from the sizes a given core may have.
+    function showInputs(inputs) {
+        const typed = new Set(inputs);
+        for (const [name, box] of drawn.fields) {
+            if (box.type !== "text")
+                continue;
+            box.readOnly = !typed.has(name);
             box.tabIndex = box.readOnly ? -1 : 0;
         }
-        const ticked = given.box.checked;
-        marks.setInputs([...typed, "chkCore", ...layout.dcRows.map((row) => row.field),
-            ...(ticked ? ["TxtEI", "txtH"] : [])]);
+        const sizeBox = drawn.fields.get("TxtEI");
+        sizeBox.hidden = typed.has("TxtEI");
+        given.select.hidden = !sizeBox.hidden;
+        given.select.value = sizeBox.value;
+        marks.setInputs(inputs);
     }
 
-    // The DC-fed rows as the core describes them (a run's or marks' "dc").
-    function showDc(described = []) {
-        const tips = dc.show(described);
-        dcFilled = new Set(tips.keys());
+    // What every answer that takes the fields gives beside them (web_session.h): the
+    // inputs that hold what the last Calculate wrote, the DC-fed rows, the inputs, whether
+    // the results are older than the inputs, and whether Undo and Redo have work.
+    function showState(state) {
+        marks.showEdits({ stale: state.stale, carried: state.carried });
+        const tips = dc.show(state.dc);
         marks.showDc(tips);
-        showInputs();
+        showInputs(state.inputs);
+        showChanges(state);
+    }
+
+    // Undo and Redo of a Fix or a remedy, in the words of the window's Edit menu (which
+    // names a remedy's change apart; the core does not say which change is next).
+    const undoButton = byId("cmdUndo");
+    const redoButton = byId("cmdRedo");
+    function showChanges({ canUndo, canRedo }) {
+        const fixWord = tr(kWindowContext, "修正");
+        undoButton.disabled = !canUndo;
+        redoButton.disabled = !canRedo;
+        setCaption(undoButton, canUndo ? fillIn(tr(kDocumentContext, "撤销%1(&U)"), fixWord)
+            : tr(kDocumentContext, "撤销(&U)"));
+        setCaption(redoButton, canRedo ? fillIn(tr(kDocumentContext, "重做%1(&R)"), fixWord)
+            : tr(kDocumentContext, "重做(&R)"));
     }
     given.box.addEventListener("input", () => {
         given.box.value = given.box.checked ? "1" : "0";
-        showGivenCore();
     });
     // A pick from the list fires input, which reaches the form as any edit does, then
     // change; a pick made by a script may fire change alone.
@@ -164,14 +166,12 @@ async function startPage() {
         return false;
     }
 
-    // As in the window: after a run, any edit (and Clear) fades every result
-    // until the next Calculate; the core says which inputs still hold what it wrote.
+    // As in the window: after a run, any edit (and Clear) fades every result until
+    // the next Calculate, and forgets what Undo would take back; the core says which.
     function refreshMarks() {
         const result = core.marks(fieldTexts(), page.code);
-        const taken = accepted(result);
-        marks.showEdits({ stale: page.calculated, carried: taken ? result.carried : marks.carried() });
-        if (taken)
-            showDc(result.dc);
+        if (accepted(result))
+            showState(result);
     }
 
     // An edit also puts the panel below the form away: it was of the design before.
@@ -180,7 +180,7 @@ async function startPage() {
         showPanel(null);
     }
 
-    // The runs: Calculate, Fix, a remedy of the list and Undo. A run that reaches
+    // The runs: Calculate, Fix, a remedy of the list, Undo and Redo. A run that reaches
     // the core question without an answer changes nothing: the question is asked,
     // and the run is made again with the answer on the request as it was (the
     // dialog is modal meanwhile).
@@ -195,14 +195,13 @@ async function startPage() {
             askCore();
             return null;
         }
-        // A remedy or Undo with no Fix behind it in the core: nothing ran.
+        // A remedy, Undo or Redo with nothing to do in the core: nothing ran.
         if (result.fields === undefined)
             return null;
         showFields(result.fields);
-        page.calculated = true;
         fitVerdict();
         marks.showRun(result);
-        showDc(result.dc);
+        showState(result);
         showPanel(result.panel);
         if (result.stop && !result.stop.quiet)
             showMessage(result.stop.reason);
@@ -212,16 +211,11 @@ async function startPage() {
     }
     const calculate = () => run("calculate");
 
-    function fix() {
-        page.beforeFix = fieldTexts();
-        run("fix");
-    }
-
     // The capacity of the design the form shows: calculated first if it has changed.
     function showCapacity() {
-        if ((!page.calculated || marks.stale) && !calculate()?.completed)
-            return;
-        const result = core.capacity(page.code);
+        let result = core.capacity(page.code);
+        if (!result.panel && calculate()?.completed)
+            result = core.capacity(page.code);
         if (result.panel)
             showPanel(result.panel);
     }
@@ -231,13 +225,11 @@ async function startPage() {
     // Any edit, Calculate, Clear or Open puts it away: it was of another design.
     const panel = byId("panel");
     function showPanel(shown) {
-        panel.hidden = !shown;
-        if (!shown)
+        panel.hidden = !shown?.status && !shown?.capacity && !shown?.remedies;
+        if (panel.hidden)
             return;
         byId("fixStatus").textContent = shown.status;
         const remedies = shown.remedies ?? [];
-        // Undo while the form holds a remedy, as Fix or a click on the list left it.
-        byId("cmdUndo").hidden = !remedies.some((remedy) => remedy.applied) || !page.beforeFix;
         const capacity = byId("capacityText");
         capacity.textContent = shown.capacity?.sentence ?? "";
         capacity.dataset.factor = shown.capacity?.factor ?? "";
@@ -250,7 +242,8 @@ async function startPage() {
             button.dataset.changes = JSON.stringify(remedy.changes);
             button.classList.toggle("passes", remedy.passes);
             button.setAttribute("aria-pressed", String(remedy.applied));
-            button.addEventListener("click", () => run("remedy", { remedy: index }));
+            button.addEventListener("click",
+                () => run("remedy", { fields: fieldTexts(), remedy: index }));
             item.append(button);
             return item;
         }));
@@ -299,7 +292,7 @@ async function startPage() {
             return;
         showFields(result.fields);
         showPanel(null);
-        refreshMarks();
+        showState(result);
     }
 
     function print() {
@@ -386,9 +379,8 @@ async function startPage() {
             return;
         }
         showFields(result.fields);
-        page.calculated = false;
         marks.clearAll();
-        showDc(core.marks(fieldTexts(), page.code).dc);
+        showState(result);
         showPanel(null);
         page.name = result.name;
         page.file = file.name;
@@ -451,14 +443,12 @@ async function startPage() {
         given.fix.title = pageWord(code, "应用能通过全部检查的最佳修正方案");
         given.capacity.textContent = pageWord(code, "容量");
         given.capacity.title = pageWord(code, "这个铁心在各项检查下能带多大负载");
-        setCaption(byId("cmdUndo"),
-            fillIn(tr(kDocumentContext, "撤销%1(&U)"), tr(kWindowContext, "修正")));
         marks.setLanguage(code);
         // The DC rows' tooltips are the core's sentences too.
         dc.setLanguage(code);
-        const described = core.marks(fieldTexts(), code).dc;
-        if (described)
-            showDc(described);
+        const state = core.marks(fieldTexts(), code);
+        if (!state.refused)
+            showState(state);
         // The panel's sentences are the core's: it says them again in the new language.
         if (!panel.hidden)
             showPanel(core.panel(code).panel);
@@ -472,9 +462,10 @@ async function startPage() {
     }
 
     drawn.buttons.get("calculate").addEventListener("click", calculate);
-    given.fix.addEventListener("click", fix);
+    given.fix.addEventListener("click", () => run("fix"));
     given.capacity.addEventListener("click", showCapacity);
-    byId("cmdUndo").addEventListener("click", () => run("undo", { fields: page.beforeFix }));
+    undoButton.addEventListener("click", () => run("undo"));
+    redoButton.addEventListener("click", () => run("redo"));
     drawn.buttons.get("clear").addEventListener("click", clear);
     drawn.buttons.get("print").addEventListener("click", print);
     // A page cannot close its browser tab; the window's Exit has nothing to do here.

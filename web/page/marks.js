@@ -82,11 +82,6 @@ export class FieldMarks {
         this.applyAll();
     }
 
-    /// The fields marked as holding what the last Calculate wrote.
-    carried() {
-        return [...this.state.keys()].filter((name) => this.state.get(name).carried);
-    }
-
     /// Every mark off, as on a fresh form.
     clearAll() {
         this.showRun({ checks: [], unreached: [], carried: [] });
