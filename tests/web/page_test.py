@@ -76,6 +76,11 @@ SESSIONS = [
     ("Fix makes a design that does not fit pass", [{"set": OVER_FULL}, "calculate", "fix"], []),
     ("Fix on a given core", [{"set": ON_EI66}, "fix"], []),
     ("Fix asks the core question", [{"set": TWELVE_WATTS}, "fix"], ["57"]),
+    # Fix made d1 and d2 the user's own; Undo puts back the memory in which the run wrote
+    # them, so a Calculate on other loads carries them over again.
+    ("Undo of a Fix puts back the memory before it",
+     [{"set": OVER_FULL}, "calculate", "fix", "undo", {"set": {"cboI2": "4.5"}}, "calculate"], []),
+    ("Redo makes the Fix again", [{"set": OVER_FULL}, "calculate", "fix", "undo", "redo"], []),
 ]
 
 
@@ -197,6 +202,8 @@ class Page:
                 self.calculate(answers)
             elif action == "fix":
                 self.calculate(answers, press=lambda: self.element("cmdFix").click())
+            elif action in ("undo", "redo"):
+                self.calculate(answers, press=self.element(f"cmd{action.capitalize()}").click)
             elif action == "clear":
                 self.element("cmdclear").click()
             else:
@@ -236,8 +243,11 @@ class Page:
             "  status: document.getElementById('fixStatus').textContent,"
             "  factor: document.getElementById('capacityText').dataset.factor,"
             "  remedies: [...document.querySelectorAll('#remedies button')].map("
-            "    (button) => JSON.parse(button.dataset.changes)),"
-            "  undo: !document.getElementById('cmdUndo').hidden};")
+            "    (button) => JSON.parse(button.dataset.changes))};")
+
+    def changes(self):
+        """Whether Undo and Redo can be pressed."""
+        return [self.element("cmdUndo").is_enabled(), self.element("cmdRedo").is_enabled()]
 
     def message(self):
         """The text of the page's message line, or None while it is hidden."""
@@ -428,26 +438,23 @@ class GivenCoreAndFix(PageTest):
                 self.assertEqual(page.panel()["remedies"],
                                  [remedy["changes"] for remedy in want["values"]["remedies"]])
 
-    def test_fix_undo_and_a_remedy_of_the_list(self):
+    def test_fix_a_remedy_undo_and_redo(self):
         page = self.page
         page.load()
         page.run([{"set": OVER_FULL}, "calculate"], [])
         calculated = page.fields()
+        self.assertEqual(page.changes(), [False, False])
         page.run(["fix"], [])
-        self.assertEqual(page.fields()["txtRO"], "通过全部检查")
+        fixed, status = page.fields(), page.panel()["status"]
+        self.assertEqual(fixed["txtRO"], "通过全部检查")
         # The sentence is the command line's --fix, in either language.
         options = ["--secondary", "24:5", "--regulation", "10", "--fix"]
         _, said = cli_json(*options)
-        self.assertEqual("eidesign-cli: " + page.panel()["status"], said)
+        self.assertEqual("eidesign-cli: " + status, said)
         page.element("langEn").click()
         _, said = cli_json(*options, language="en")
         self.assertEqual("eidesign-cli: " + page.panel()["status"], said)
         page.element("langZh").click()
-        # Undo puts back the design as Fix found it.
-        self.assertTrue(page.panel()["undo"])
-        page.calculate([], press=lambda: page.element("cmdUndo").click())
-        self.assertEqual(page.fields(), calculated)
-        self.assertFalse(page.panel()["undo"])
         # A remedy of the list gives the design its changes give when typed in.
         remedies = page.panel()["remedies"]
         last = page.driver.find_elements(By.CSS_SELECTOR, "#remedies button")[-1]
@@ -455,10 +462,34 @@ class GivenCoreAndFix(PageTest):
         want = batch([("", [{"set": OVER_FULL}, "calculate", {"set": remedies[-1]}, "calculate"],
                        [])], "zh")[0]
         self.assertEqual(page.fields(), want["fields"])
-        self.assertTrue(page.panel()["undo"])
-        # An edit puts the panel away: it was of the design before.
+        self.assertEqual(page.changes(), [True, False])
+        # Undo takes back the remedy, then the Fix, each with what it showed; Redo makes the
+        # Fix again.
+        page.run(["undo"], [])
+        self.assertEqual([page.fields(), page.panel()["status"], page.changes()],
+                         [fixed, status, [True, True]])
+        page.run(["undo"], [])
+        self.assertEqual([page.fields(), page.panel(), page.changes()],
+                         [calculated, None, [False, True]])
+        self.assertIn("check-fail", page.element("TextK2").get_attribute("class"))
+        page.run(["redo"], [])
+        self.assertEqual([page.fields(), page.panel()["status"], page.changes()],
+                         [fixed, status, [True, True]])
+        self.assertNotIn("check-fail", page.element("TextK2").get_attribute("class"))
+        # An edit puts the panel away and forgets the changes: they were of the design before.
         page.type("cboU2", "25")
         self.assertIsNone(page.panel())
+        self.assertEqual(page.changes(), [False, False])
+
+    def test_undo_puts_back_what_the_run_wrote(self):
+        # After Undo, W1, d1 and d2 are the run's again, not values Fix made the user's: a
+        # Calculate on other loads keeps them and says so.
+        page = self.page
+        page.load()
+        page.element("langEn").click()
+        page.run([{"set": OVER_FULL}, "calculate", "fix", "undo", {"set": {"cboI2": "4.5"}},
+                  "calculate"], [])
+        self.assertEqual(page.fields()["txtRO"], "kept W1, d1, d2: Clear redoes")
 
 
 class PhoneWidth(PageTest):
@@ -703,8 +734,11 @@ class DcRequirements(PageTest):
                     [CLI, "--lang", language, "--dc", "S1=bridge:35V:3A:4700uF"],
                     capture_output=True, text=True, check=True).stdout
                 lines = self.dc_lines("S1")
-                self.assertEqual(len(lines), 4)
-                self.assertIn("\n".join(lines) + "\n", design)
+                # The DC side as the readable design gives it, then the row's check, which
+                # the design lists among the checks.
+                self.assertEqual(len(lines), 5)
+                self.assertIn("\n".join(lines[:-1]) + "\n", design)
+                self.assertIn(lines[-1] + "\n", design)
                 # The voltage box shows them too; the form shows them under its figures.
                 self.assertTrue(page.element("cboU2").get_attribute("title").endswith(
                     "\n".join(lines)))
@@ -767,6 +801,48 @@ class DcRequirements(PageTest):
                 page.element("dcCancel").click()
                 self.assertEqual(page.calculations(), calculations)
                 self.assertEqual(page.fields(), kept)
+
+    # name, what S1's form is given (volts, amps, microfarads), S3's dc field, the text
+    # S1's field takes or the box the core refuses
+    TYPED = [
+        ("figures", ("35", "3", "4700"), "", "bridge:35V:3A:4700uF"),
+        ("figures with their units", ("35V", "3A", "4700uF"), "", "bridge:35V:3A:4700uF"),
+        ("a space before the unit, the micro sign", ("35 V", "3 A", "4700 \u00b5F"), "",
+         "bridge:35V:3A:4700uF"),
+        ("the Greek mu", ("35", "3", "4700 \u03bcF"), "", "bridge:35V:3A:4700uF"),
+        ("a decimal comma", ("35,5", "3", "4700"), "", "dcVolts"),
+        # The row is judged on its own: another row's requirement is that row's run to stop.
+        ("S3 holding junk", ("35", "3", "4700"), "junk", "bridge:35V:3A:4700uF"),
+        ("a lone high surrogate", ("35", "3\ud800", "4700"), "", "dcAmps"),
+        ("a lone low surrogate", ("35", "3", "\udc004700"), "", "dcMicrofarads"),
+    ]
+
+    def test_parts_as_typed(self):
+        page = self.page
+        for name, parts, s3, want in self.TYPED:
+            with self.subTest(name):
+                page.load()
+                self.driver.execute_script(
+                    "document.getElementById('dcS3').value = arguments[0];", s3)
+                page.element("cmdDcS1").click()
+                # As pasted, which can give a lone surrogate that no keyboard types.
+                for box, text in zip(("dcVolts", "dcAmps", "dcMicrofarads"), parts):
+                    self.driver.execute_script(
+                        "document.getElementById(arguments[0]).value = JSON.parse(arguments[1]);",
+                        box, json.dumps(text))
+                if not want.startswith("dc"):
+                    page.calculate([], press=page.element("dcOk").click)
+                    self.assertEqual(page.element("dcS1").get_attribute("value"), want)
+                    continue
+                calculations = page.calculations()
+                page.element("dcOk").click()
+                self.assertIsNotNone(page.element("dcDialog").get_attribute("open"))
+                self.assertEqual(page.element(want).get_attribute("aria-invalid"), "true")
+                self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
+                                 want)
+                page.element("dcCancel").click()
+                self.assertEqual(page.calculations(), calculations)
+                self.assertEqual(page.element("dcS1").get_attribute("value"), "")
 
     # name, the DC requirements of a design file, the tooltip of the row the core refuses
     OPENED = [
