@@ -3,7 +3,7 @@
 # excluded: callgrind counts a run of 2000 sessions and one of 1000, and the
 # difference divided by 1000 is the cost of one session (JSON in and out, the
 # run, the field texts). Each of the three reference designs is measured on its
-# own; the goal is at most 80 000 instructions for every one of them.
+# own; the goal is at most 100 000 instructions for every one of them.
 #
 # usage: bench/cli_instructions.sh [BUILD_DIR]   (default: build, the Release preset)
 # Configures BUILD_DIR as a Release build if it has not been configured yet,
@@ -12,7 +12,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$repo/build}
-goal=80000
+goal=100000
 
 source "$repo/bench/release_target.sh"
 release_target "$build" eidesign-cli

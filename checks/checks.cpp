@@ -36,8 +36,9 @@ Check fillCheck(CheckKind kind, const std::optional<double>& K, double limit) {
 
 // How far a check is past its limit, to rank the failing ones.
 double excess(const Check& check) {
+    // A rise without an estimate follows from another figure out of range, which says more.
     if (!check.value)
-        return INFINITY;
+        return check.kind == CheckKind::Rise ? 0 : INFINITY;
     return *check.value / check.limit;
 }
 
@@ -49,7 +50,8 @@ int severity(CheckResult result) {
 
 Assessment assessDesign(const DesignValues& values) {
     Assessment assessment;
-    assessment.checks.reserve(4);
+    // The four of the build, the rise, and a DC-fed row or two without a second allocation.
+    assessment.checks.reserve(7);
     assessment.fill = slotFill(values);
     const SlotFill& fill = assessment.fill;
     if (fill.windings[kPrimary])
@@ -104,8 +106,24 @@ Check dcCheck(const DcSecondary& row) {
     return check;
 }
 
-Assessment assessDesign(const DesignValues& values, const std::vector<DcSecondary>& dc) {
+Check riseCheck(const Expected<Estimates, OutsideBasis>& estimates) {
+    Check check{CheckKind::Rise, std::nullopt, kRiseLimit, CheckResult::Fail, {}};
+    if (!estimates) {
+        check.outside = estimates.error();
+        return check;
+    }
+    setShown(check, estimates->rise, 1);
+    check.result = *check.value > kRiseLimit   ? CheckResult::Fail
+                   : *check.value > kRiseTight ? CheckResult::Tight
+                                               : CheckResult::Pass;
+    return check;
+}
+
+Assessment assessDesign(const DesignValues& values,
+                        const Expected<Estimates, OutsideBasis>& estimates,
+                        const std::vector<DcSecondary>& dc) {
     Assessment assessment = assessDesign(values);
+    assessment.checks.push_back(riseCheck(estimates));
     for (const DcSecondary& row : dc)
         assessment.checks.push_back(dcCheck(row));
     return assessment;

@@ -6,6 +6,7 @@
 // with the digits a user reads.
 
 #include "design/design_values.h"
+#include "estimates/estimates.h"
 #include "rectifier/dc_supply.h"
 #include "wound/winding_fill.h"
 
@@ -21,6 +22,7 @@ enum class CheckKind {
     SecondaryFill, ///< K2, the secondary slot's fill
     FluxDensity,   ///< the flux density as wound
     Regulation,    ///< S1's actual regulation against the permitted one
+    Rise,          ///< the estimated temperature rise at full load, against the design basis
     DcVoltage,     ///< a DC-fed row's DC voltage at full load against the one asked for
 };
 
@@ -41,13 +43,14 @@ struct Check {
     int winding = 0;      ///< DcVoltage: the DC-fed row, 2 (S1) to 8 (S7)
     double deviation = 0; ///< DcVoltage: the DC voltage got against the one asked, a fraction
     std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none
+    std::optional<OutsideBasis> outside = std::nullopt;     ///< Rise: why it has none
 };
 
 /// The judgement of a completed design.
 struct Assessment {
     SlotFill fill;
-    /// In the order of CheckKind; regulation only when S1 has one, a DC voltage for each
-    /// DC-fed row, S1 first.
+    /// In the order of CheckKind; regulation only when S1 has one, the rise always, a DC
+    /// voltage for each DC-fed row, S1 first.
     std::vector<Check> checks;
 };
 
@@ -60,6 +63,10 @@ inline constexpr double kSecondaryFillLimit = 0.85;
 /// Peak flux density above which non-oriented silicon steel is past its knee, T: the
 /// no-load current and the core loss climb steeply beyond it.
 inline constexpr double kFluxDensityLimit = 1.60;
+
+/// A rise above this is tight, K: within 5 K of the basis, a warm room or a tolerance of
+/// the estimate takes it past.
+inline constexpr double kRiseTight = 45;
 
 /// A DC voltage this far below the requirement is tight (amber), as a fraction.
 inline constexpr double kDcDeviationTight = -0.02;
@@ -76,8 +83,15 @@ Assessment assessDesign(const DesignValues& values);
 /// The check "DC at full load" of a DC-fed row whose operation has been worked out.
 Check dcCheck(const DcSecondary& row);
 
-/// Judges the design that a completed run left with its DC-fed rows, worked out on it.
-Assessment assessDesign(const DesignValues& values, const std::vector<DcSecondary>& dc);
+/// The check of the estimated warm rise: pass at most 45 K, tight to the 50 K of the design
+/// basis, fail above it or where the estimates are outside their basis.
+Check riseCheck(const Expected<Estimates, OutsideBasis>& estimates);
+
+/// Judges the design that a completed run left, with its estimates and its DC-fed rows
+/// worked out on it.
+Assessment assessDesign(const DesignValues& values,
+                        const Expected<Estimates, OutsideBasis>& estimates,
+                        const std::vector<DcSecondary>& dc);
 
 /// A warm full-load deviation's result: Tight below -3 %, Fail below -6 %.
 CheckResult warmDeviationResult(double deviation);

@@ -25,6 +25,8 @@ std::string shown(const Check& check) {
         return formatFigure(*check.value, 2) + " T";
     case CheckKind::Regulation:
         return formatFigure(*check.value, 1) + "%";
+    case CheckKind::Rise:
+        return formatFigure(*check.value, 1) + " K";
     case CheckKind::DcVoltage:
         return formatFigure(*check.value, 2) + " V";
     }
@@ -40,6 +42,8 @@ std::string shownLimit(const Check& check) {
         return formatFigure(check.limit, 2) + " T";
     case CheckKind::Regulation:
         return formatNumber(check.limit) + "%";
+    case CheckKind::Rise:
+        return formatNumber(check.limit) + " K";
     case CheckKind::DcVoltage:
         return formatFigure(check.limit, 2) + " V";
     }
@@ -56,6 +60,8 @@ std::string subject(CheckKind kind, bool zh) {
         return zh ? "磁通密度" : "flux density as wound";
     case CheckKind::Regulation:
         return zh ? "S1 实际电压调整率" : "S1 actual regulation";
+    case CheckKind::Rise:
+        return zh ? "满载温升" : "temperature rise at full load";
     case CheckKind::DcVoltage:
         return zh ? "满载直流电压" : "DC at full load";
     }
@@ -105,6 +111,15 @@ std::string failing(const Check& check, bool zh) {
     }
     if (check.kind == CheckKind::FluxDensity)
         return zh ? "磁通密度过高 B=" + value : "flux density too high, B " + value;
+    if (check.kind == CheckKind::Rise) {
+        if (!check.value)
+            return zh ? "温升无法估算" : "no estimate of the rise";
+        if (check.result == CheckResult::Fail)
+            return zh ? "温升过高 " + value + "（允许 " + shownLimit(check) + "）"
+                      : "runs hot, rise " + value + " above " + shownLimit(check);
+        return zh ? "温升偏高 " + value + "，接近 " + shownLimit(check)
+                  : "runs warm, rise " + value + " near " + shownLimit(check);
+    }
     return zh ? "电压调整率超出 " + value + "（允许 " + shownLimit(check) + "）"
               : "regulation " + value + " above " + shownLimit(check);
 }
@@ -121,6 +136,8 @@ std::string checkName(CheckKind kind) {
         return "B";
     case CheckKind::Regulation:
         return "U21";
+    case CheckKind::Rise:
+        return "rise";
     case CheckKind::DcVoltage:
         return "DC";
     }
@@ -180,15 +197,30 @@ std::string describeCheck(const Check& check, Language language) {
     const bool zh = language == Language::Chinese;
     if (check.kind == CheckKind::DcVoltage)
         return describeDcCheck(check, zh, language);
+    if (check.kind == CheckKind::Rise) {
+        if (!check.value)
+            return zh ? subject(check.kind, zh) + "：无法估算（" +
+                            outsideBasisReason(*check.outside, language) + "）：不通过"
+                      : capitalize(subject(check.kind, zh)) + ": none (" +
+                            outsideBasisReason(*check.outside, language) + "): fail";
+        const std::string tight = formatNumber(kRiseTight) + " K";
+        return zh ? subject(check.kind, zh) + " " + shown(check) + "（要求不超过 " +
+                        shownLimit(check) + "，超过 " + tight + " 偏紧）：" +
+                        resultWord(check.result, zh)
+                  : capitalize(subject(check.kind, zh)) + " " + shown(check) + " (at most " +
+                        shownLimit(check) + ", tight above " + tight +
+                        "): " + resultWord(check.result, zh);
+    }
     const std::string value =
         check.value ? shown(check)
                     : std::string(zh ? "导线宽于槽" : "a conductor wider than the slot");
     const std::string limit = shownLimit(check);
     const std::string name = checkName(check.kind);
-    const std::string bound =
-        check.kind == CheckKind::Regulation || check.kind == CheckKind::FluxDensity
-            ? (zh ? "不超过 " : "at most ")
-            : (zh ? "小于 " : "below ");
+    const std::string bound = check.kind == CheckKind::Regulation ||
+                                      check.kind == CheckKind::FluxDensity ||
+                                      check.kind == CheckKind::Rise
+                                  ? (zh ? "不超过 " : "at most ")
+                                  : (zh ? "小于 " : "below ");
     return zh ? subject(check.kind, zh) + " " + name + "=" + value + "（要求" + bound + limit +
                     "）：" + resultWord(check.result, zh)
               : capitalize(subject(check.kind, zh)) + " " + name + " " + value + " (" + bound +

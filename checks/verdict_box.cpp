@@ -14,6 +14,7 @@ std::optional<Field> checkedField(CheckKind kind) {
         return Field::txtB;
     case CheckKind::Regulation:
         return Field::txtU21;
+    case CheckKind::Rise:
     case CheckKind::DcVoltage:
         break;
     }

@@ -16,7 +16,7 @@
 namespace eidesign {
 
 /// The field that shows the figure a check judges (TextK1, TextK2, txtB, txtU21); none for
-/// a DC voltage, which its row's tooltip and the verdict show.
+/// the rise and a DC voltage, which the verdict and its tooltip show.
 std::optional<Field> checkedField(CheckKind kind);
 
 /// The verdict box after one Calculate.

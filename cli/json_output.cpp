@@ -223,10 +223,16 @@ void writeChecks(JsonWriter& writer, const std::vector<Check>& checks) {
 void writeCapacity(JsonWriter& writer, const Capacity& capacity) {
     writer.key("capacity");
     writer.startObject();
-    writeNumber(writer, "factor", capacity.factor);
-    writeNumber(writer, "P2", capacity.P2);
-    writer.key("limitedBy");
-    writer.string(capacityLimitName(capacity.limitedBy));
+    for (const auto& [key, figure] :
+         {std::pair{"asWound", &capacity.asWound}, std::pair{"rewound", &capacity.rewound}}) {
+        writer.key(key);
+        writer.startObject();
+        writeNumber(writer, "factor", figure->factor);
+        writeNumber(writer, "P2", figure->P2);
+        writer.key("limitedBy");
+        writer.string(capacityLimitName(figure->limitedBy));
+        writer.endObject();
+    }
     writer.endObject();
 }
 

@@ -181,11 +181,9 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
     return std::nullopt;
 }
 
-void operateDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& rows) {
-    // The estimates are for DC-fed rows only, not for every Calculate.
-    if (rows.empty())
-        return;
-    const Expected<Estimates, OutsideBasis> estimates = estimateDesign(values);
+void operateDcSecondaries(const DesignValues& values,
+                          const Expected<Estimates, OutsideBasis>& estimates,
+                          std::vector<DcSecondary>& rows) {
     for (DcSecondary& row : rows) {
         row.circuit = circuitOf(values, estimates, row);
         const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(row.circuit);

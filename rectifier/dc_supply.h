@@ -56,8 +56,11 @@ std::array<bool, 9> bifilarHalves(const std::vector<DcSecondary>& rows);
 /// were needed are noted in `rows`.
 std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecondary>& rows);
 
-/// Works out each DC-fed row's operation on the design a completed run left.
-void operateDcSecondaries(const DesignValues& values, std::vector<DcSecondary>& rows);
+/// Works out each DC-fed row's operation on the design a completed run left, with the
+/// copper as warm as its estimates find it.
+void operateDcSecondaries(const DesignValues& values,
+                          const Expected<Estimates, OutsideBasis>& estimates,
+                          std::vector<DcSecondary>& rows);
 
 /// The requirement of secondary `winding` in one sentence, for the tooltip of the row it
 /// feeds: what is asked, and that the row's AC side is not typed but found.

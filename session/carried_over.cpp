@@ -2,6 +2,7 @@
 
 #include "fields/windings.h"
 #include "fields/write_tracker.h"
+#include "rectifier/dc_requirement.h"
 #include "text/number_text.h"
 
 #include <algorithm>
@@ -54,6 +55,24 @@ Calculation CarriedOver::calculate(FormFields& fields) {
     auto inputs = std::make_shared<InputTexts>();
     for (std::size_t i = 0; i < kDesignInputs.size(); ++i)
         (*inputs)[i] = fields.text(kDesignInputs[i]);
+    // A DC-fed row's voltage and current are what its sizing runs found, not the user's:
+    // the requirement is the input, and a run that finds them a little otherwise has not
+    // changed the design.
+    if (hasDcRequirement(fields)) {
+        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+            const int row = feedingRow(fields, k);
+            if (row == 0)
+                continue;
+            const std::string requirement =
+                "dc " + fields.text(kDcFields[static_cast<std::size_t>(row)]);
+            for (std::size_t j = 0; j < kDesignInputs.size(); ++j) {
+                const Field field = kDesignInputs[j];
+                if (field == kVoltageFields[static_cast<std::size_t>(k)] ||
+                    field == kCurrentFields[static_cast<std::size_t>(k)])
+                    (*inputs)[j] = requirement;
+            }
+        }
+    }
     std::array<std::string, kRunLeft.size()> found;
     for (std::size_t i = 0; i < kRunLeft.size(); ++i)
         found[i] = fields.text(kRunLeft[i]);
@@ -97,7 +116,12 @@ Calculation CarriedOver::calculate(FormFields& fields) {
                 taken = diameterGiven[static_cast<std::size_t>(k)];
         }
         std::optional<Written>& written = m_written[i];
-        if (taken) {
+        const bool chosen = m_chosen[i];
+        m_chosen[i] = false;
+        if (taken && chosen) {
+            // Fix's or a remedy's value: this run's choice, worked out for these inputs.
+            written = Written{before[i], inputs};
+        } else if (taken) {
             if (!written || written->text != before[i]) {
                 // The user's own value: nothing of a run's to carry.
                 written.reset();
@@ -123,13 +147,23 @@ bool CarriedOver::holdsRunValue(Field field, const FormFields& fields) const {
 }
 
 void CarriedOver::adopt(Field field) {
-    if (const std::optional<std::size_t> i = carriedIndex(field))
+    if (const std::optional<std::size_t> i = carriedIndex(field)) {
         m_written[*i].reset();
+        m_chosen[*i] = false;
+    }
+}
+
+void CarriedOver::chooseForRun(Field field) {
+    if (const std::optional<std::size_t> i = carriedIndex(field)) {
+        m_written[*i].reset();
+        m_chosen[*i] = true;
+    }
 }
 
 void CarriedOver::reset() {
     for (std::optional<Written>& written : m_written)
         written.reset();
+    m_chosen.fill(false);
 }
 
 } // namespace eidesign

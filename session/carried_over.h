@@ -55,8 +55,11 @@ public:
     bool holdsRunValue(Field field, const FormFields& fields) const;
     /// Forgets every run, as a fresh form.
     void reset();
-    /// Takes the field's present text as the user's own, not a run's: a remedy's value.
+    /// Takes the field's present text as the user's own, not a run's.
     void adopt(Field field);
+    /// Takes the field's present text as the next run's own choice, as if that run had worked
+    /// it out: what Fix or a remedy writes. A later change of a design input carries it over.
+    void chooseForRun(Field field);
 
 private:
     // The design inputs as the run found them, then the core and the primary turns as
@@ -67,6 +70,7 @@ private:
         std::shared_ptr<const InputTexts> inputs; ///< of the run that worked the value out
     };
     std::array<std::optional<Written>, kCarriedFields.size()> m_written;
+    std::array<bool, kCarriedFields.size()> m_chosen{}; ///< chooseForRun, until the next run
 };
 
 } // namespace eidesign

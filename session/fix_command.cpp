@@ -35,11 +35,11 @@ void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& pro
     }
     for (const FieldChange& change : remedy.changes) {
         fields.setText(change.field, change.text);
-        carried.adopt(change.field);
+        carried.chooseForRun(change.field);
         for (int k = kPrimary; k <= kLastSecondary; ++k) {
             const auto i = static_cast<std::size_t>(k);
             if (change.field == kDiameterFields[i])
-                carried.adopt(kStrandFields[i]);
+                carried.chooseForRun(kStrandFields[i]);
         }
     }
 }

@@ -37,8 +37,9 @@ FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language
                      Showing showing = Showing::Everything);
 
 /// Puts a remedy into the fields: the texts it was proven on, then its changes. The values
-/// it sets, and the strand count that goes with a diameter it sets, are the user's own from
-/// then on, not values carried over from the run before. The caller calculates.
+/// it sets, and the strand count that goes with a diameter it sets, are the next run's own
+/// choices, as if it had worked them out: after a later change of a design input they are
+/// carried over and named like any run's. The caller calculates.
 void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& provenOn,
                  const Remedy& remedy);
 

@@ -32,10 +32,14 @@ Calculation calculate(FormFields& fields) {
                                          : runCalculation(fields, bifilarHalves(dc)),
                             std::nullopt,
                             {},
-                            std::move(dc)};
+                            std::move(dc),
+                            std::nullopt};
     if (calculation.completed()) {
-        operateDcSecondaries(calculation.outcome.values, calculation.dc);
-        calculation.assessment = assessDesign(calculation.outcome.values, calculation.dc);
+        // Worked out once: the rise check and every DC-fed row take the copper as warm.
+        calculation.estimates = estimateDesign(calculation.outcome.values);
+        operateDcSecondaries(calculation.outcome.values, *calculation.estimates, calculation.dc);
+        calculation.assessment =
+            assessDesign(calculation.outcome.values, *calculation.estimates, calculation.dc);
         writeSlotFills(*calculation.assessment, fields);
     }
     return calculation;

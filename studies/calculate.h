@@ -26,6 +26,8 @@ struct Calculation {
     std::vector<CarriedValue> carriedOver;
     /// The DC-fed secondaries, their sizing runs and, once the run completed, their operation.
     std::vector<DcSecondary> dc;
+    /// The estimates of the completed design, which its rise check and DC rows are judged on.
+    std::optional<Expected<Estimates, OutsideBasis>> estimates;
 
     /// Whether the run went through to the last turns field.
     bool completed() const { return outcome.completed(); }

@@ -28,6 +28,8 @@ std::optional<CapacityLimit> failure(const TrialRun& trial) {
             return CapacityLimit::B;
         case CheckKind::Regulation:
             return CapacityLimit::U21;
+        case CheckKind::Rise:
+            return CapacityLimit::Rise;
         case CheckKind::DcVoltage:
             return CapacityLimit::Dc;
         }
@@ -58,48 +60,62 @@ std::string_view capacityLimitName(CapacityLimit limit) {
     return {};
 }
 
-std::string capacitySentence(const Capacity& capacity, Language language) {
-    const bool zh = language == Language::Chinese;
-    std::string limit;
-    switch (capacity.limitedBy) {
+namespace {
+
+std::string limitWords(CapacityLimit limitedBy, bool zh) {
+    switch (limitedBy) {
     case CapacityLimit::K1:
-        limit = zh ? "初级槽" : "the primary slot";
-        break;
+        return zh ? "初级槽" : "the primary slot";
     case CapacityLimit::K2:
-        limit = zh ? "次级槽" : "the secondary slot";
-        break;
+        return zh ? "次级槽" : "the secondary slot";
     case CapacityLimit::B:
-        limit = zh ? "磁通密度" : "the flux density";
-        break;
+        return zh ? "磁通密度" : "the flux density";
     case CapacityLimit::U21:
-        limit = zh ? "电压调整率" : "the regulation";
-        break;
+        return zh ? "电压调整率" : "the regulation";
     case CapacityLimit::Rise:
-        limit = zh ? "温升" : "the temperature rise";
-        break;
+        return zh ? "温升" : "the temperature rise";
     case CapacityLimit::Dc:
-        limit = zh ? "直流电压" : "a DC voltage";
-        break;
+        return zh ? "直流电压" : "a DC voltage";
     }
-    const std::string factor = formatFigure(capacity.factor, 2);
-    const std::string power = formatFigure(capacity.P2, capacity.P2 < 10 ? 1 : 0);
-    if (capacity.factor == 0)
-        return zh ? "此铁心带不动这些负载，哪怕只是其 1 %：" + limit + "不合格。"
-                  : "This core does not carry even 1 % of these loads: " + limit + " fails.";
-    return zh ? "此铁心可带 " + factor + " 倍的这些负载，" + power + " W；受" + limit + "限制。"
-              : "This core carries " + factor + " × these loads, " + power + " W; " + limit +
-                    " limits it.";
+    return {};
 }
 
-Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
-    // The core as the run had it, given; the turns as the run left them; every wire
-    // chosen anew.
-    std::vector<FieldChange> fixed{{Field::chkCore, "1"},
-                                   {Field::TxtEI, formatNumber(values.EI)},
-                                   {Field::txtH, shown[indexOf(Field::txtH)]},
-                                   {Field::txtW1, shown[indexOf(Field::txtW1)]}};
-    for (int k = kPrimary; k <= kLastSecondary; ++k)
-        fixed.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+} // namespace
+
+std::string capacitySentence(const Capacity& capacity, Language language) {
+    const bool zh = language == Language::Chinese;
+    const auto part = [zh](const CapacityFigure& figure, bool asWound) {
+        const std::string limit = limitWords(figure.limitedBy, zh);
+        const std::string factor = formatFigure(figure.factor, 2);
+        const std::string power = formatFigure(figure.P2, figure.P2 < 10 ? 1 : 0);
+        if (asWound) {
+            if (figure.factor == 0)
+                return zh ? "按现有绕组，这台变压器带不动这些负载，哪怕只是其 1 %：" + limit +
+                                "不合格。"
+                          : "As wound, this transformer does not carry even 1 % of these loads: " +
+                                limit + " fails.";
+            return zh ? "按现有绕组，这台变压器可带 " + factor + " 倍的这些负载，" + power +
+                            " W；受" + limit + "限制。"
+                      : "As wound, this transformer carries " + factor + " × these loads, " +
+                            power + " W; " + limit + " limits it.";
+        }
+        if (figure.factor == 0)
+            return zh ? "在此铁心上重绕也带不动其 1 %：" + limit + "不合格。"
+                      : "Rewound on this core, not even 1 %: " + limit + " fails.";
+        return zh ? "在此铁心上重新选线重绕：" + factor + " 倍，" + power + " W；受" + limit +
+                        "限制。"
+                  : "Rewound on this core with new wires: " + factor + " ×, " + power + " W; " +
+                        limit + " limits it.";
+    };
+    return part(capacity.asWound, true) + (zh ? "" : " ") + part(capacity.rewound, false);
+}
+
+namespace {
+
+// The largest factor of the loads for which a trial of the design with `fixed` and the
+// loads scaled holds.
+CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& values,
+                              std::vector<FieldChange> fixed) {
     // A DC-fed row takes its current from its requirement: the DC load is what grows.
     std::array<std::optional<DcRequirement>, 9> dc{};
     std::array<bool, 9> dcFed{};
@@ -137,10 +153,7 @@ Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
                 text = formatNumber(values.loadI[i] * hundredths / 100);
             }
         }
-        TrialRun trial = trialRun(shown, changes, std::nullopt);
-        if (trial.assessment)
-            trial.estimates = estimateDesign(trial.outcome.values);
-        return tried[hundredths] = failure(trial);
+        return tried[hundredths] = failure(trialRun(shown, changes, std::nullopt));
     };
 
     int lo = 0;   // the largest factor known to hold, in hundredths (0: none)
@@ -155,8 +168,9 @@ Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
         if (hi > kCapacityMostHundredths) {
             hi = kCapacityMostHundredths + 1;
             if (!failsAt(kCapacityMostHundredths))
-                return {kCapacityMostHundredths / 100.0, values.P2 * kCapacityMostHundredths / 100,
-                        CapacityLimit::Rise};
+                return CapacityFigure{kCapacityMostHundredths / 100.0,
+                                      values.P2 * kCapacityMostHundredths / 100,
+                                      CapacityLimit::Rise};
         }
     } else {
         for (int down = 50; down >= 1; down /= 2) {
@@ -174,10 +188,28 @@ Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
         else
             lo = mid;
     }
-    Capacity capacity;
+    CapacityFigure capacity;
     capacity.factor = lo / 100.0;
     capacity.P2 = values.P2 * lo / 100;
     capacity.limitedBy = failsAt(hi).value_or(CapacityLimit::Rise);
+    return capacity;
+}
+
+} // namespace
+
+Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
+    // The core as the run had it, given; the turns as the run left them.
+    const std::vector<FieldChange> core{{Field::chkCore, "1"},
+                                        {Field::TxtEI, formatNumber(values.EI)},
+                                        {Field::txtH, shown[indexOf(Field::txtH)]},
+                                        {Field::txtW1, shown[indexOf(Field::txtW1)]}};
+    // As wound, the wires and strands are the ones the run left in the fields.
+    Capacity capacity;
+    capacity.asWound = searchCapacity(shown, values, core);
+    std::vector<FieldChange> rewound = core;
+    for (int k = kPrimary; k <= kLastSecondary; ++k)
+        rewound.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+    capacity.rewound = searchCapacity(shown, values, std::move(rewound));
     return capacity;
 }
 

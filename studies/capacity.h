@@ -1,14 +1,17 @@
 #pragma once
 
-// What a core can carry: the largest factor k, to 1 %, by which every
+// What a transformer can carry: the largest factor k, to 1 %, by which every
 // secondary current of a completed design can be multiplied, the voltages,
 // the primary turns and the core held as the run had them, while no check
-// fails and the estimated warm rise stays within the 50 K of the design
-// basis. Each k is a full run on a copy of the design with the core given and
-// every wire chosen again for the new currents. The factors are searched in
-// whole hundredths with fixed rules: doubling (or halving) from 1.00 until
-// the answer changes, then bisection, so that every platform tries the same
-// factors.
+// fails (a tight one holds) and the estimated warm rise stays within the 50 K
+// of the design basis. Two answers:
+//   - as wound: the design's own wires and strands kept, so the transformer in
+//     front of the user; a design that passes carries at least 1.00;
+//   - rewound: the same core with every wire chosen again for the new currents.
+// Each k is a full run on a copy of the design with the core given. The
+// factors are searched in whole hundredths with fixed rules: doubling (or
+// halving) from 1.00 until the answer changes, then bisection, so that every
+// platform tries the same factors.
 
 #include "checks/checks.h"
 #include "design/design_values.h"
@@ -24,11 +27,17 @@ namespace eidesign {
 /// What limits a core's capacity.
 enum class CapacityLimit { K1, K2, B, U21, Rise, Dc };
 
-/// A completed design's capacity.
-struct Capacity {
+/// One answer of a capacity search.
+struct CapacityFigure {
     double factor = 0; ///< k, in hundredths; 0 when even 0.01 x the loads fails
     double P2 = 0;     ///< output power at k, W
     CapacityLimit limitedBy = CapacityLimit::Rise; ///< what fails one hundredth above k
+};
+
+/// A completed design's capacity, as wound and rewound on its core.
+struct Capacity {
+    CapacityFigure asWound; ///< with the design's turns, wires and strands
+    CapacityFigure rewound; ///< with the wires chosen again for the larger loads
 };
 
 /// The largest factor searched: 100 x the loads, far past anything one core carries.
@@ -37,7 +46,8 @@ inline constexpr int kCapacityMostHundredths = 10000;
 /// The name --json gives a limit: K1, K2, B, U21, rise or DC.
 std::string_view capacityLimitName(CapacityLimit limit);
 
-/// The capacity in a sentence: "This core carries 1.24 × these loads, 149 W; the
+/// The capacity in two sentences: "As wound, this transformer carries 1.10 × these loads,
+/// 66 W; the temperature rise limits it. Rewound on this core: 1.24 ×, 74 W; the
 /// secondary slot limits it."
 std::string capacitySentence(const Capacity& capacity, Language language);
 

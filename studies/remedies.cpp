@@ -63,7 +63,16 @@ void merge(std::vector<FieldChange>& into, const std::vector<FieldChange>& chang
 
 // The changes that differ from the design's own texts, in field order.
 std::vector<FieldChange> normalised(std::vector<FieldChange> changes, const FieldTexts& shown) {
-    std::erase_if(changes, [&](const FieldChange& c) { return shown[indexOf(c.field)] == c.text; });
+    // With new turns or a new core, a wire that a step chose for them stays named even where
+    // it is the one the design had: it is sized anew, not kept from the old turns.
+    const bool resized = std::any_of(changes.begin(), changes.end(), [](const FieldChange& c) {
+        return c.field == Field::txtW1 || c.field == Field::txtH || c.field == Field::TxtEI;
+    });
+    std::erase_if(changes, [&](const FieldChange& c) {
+        const bool wire = std::find(kDiameterFields.begin(), kDiameterFields.end(), c.field) !=
+                          kDiameterFields.end();
+        return shown[indexOf(c.field)] == c.text && !(resized && wire && c.text != "0");
+    });
     std::sort(changes.begin(), changes.end(), [](const FieldChange& a, const FieldChange& b) {
         return indexOf(a.field) < indexOf(b.field);
     });
@@ -223,7 +232,8 @@ std::vector<Step> stepsFrom(const DesignValues& values, const Assessment& assess
     }
     if (!(used & (kUsedTurns | kUsedCore)))
         turnsStep(values, texts, steps);
-    if (!(used & kUsedCore))
+    // A given core is the user's: its remedies change turns, wires and strands only.
+    if (!(used & kUsedCore) && !values.givenCore)
         coreSteps(values, texts, steps);
     return steps;
 }
@@ -292,7 +302,6 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
                 if (!trial.assessment)
                     continue;
                 if (improves(assessment, *trial.assessment, node.addresses)) {
-                    trial.estimates = estimateDesign(trial.outcome.values);
                     const std::optional<double> rise = trial.rise();
                     if (rise && *rise <= kRiseLimit) {
                         const Estimates& e = **trial.estimates;
@@ -304,9 +313,19 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
                 next.push_back({std::move(node), std::move(trial)});
             }
         }
-        const bool anyPasses =
-            std::any_of(remedies.begin(), remedies.end(), [](const Remedy& r) { return r.passes; });
-        if (anyPasses || depth == kMostSteps)
+        if (depth == kMostSteps)
+            break;
+        // Once a remedy passes, only a lighter core with one more change can beat it: a
+        // larger core whose own wires are too thick or whose turns are too few.
+        double lightest = INFINITY;
+        for (const Remedy& r : remedies) {
+            if (r.passes)
+                lightest = std::min(lightest, r.weight);
+        }
+        std::erase_if(next, [lightest](const Expandable& e) {
+            return !e.trial.assessment || !(e.trial.outcome.values.Wcore < lightest);
+        });
+        if (next.empty())
             break;
         // Combinations: each trial that completed takes one more change of another kind.
         toExpand.clear();
@@ -325,10 +344,10 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
     std::stable_sort(remedies.begin(), remedies.end(), [](const Remedy& a, const Remedy& b) {
         if (a.passes != b.passes)
             return a.passes;
-        if (a.steps != b.steps)
-            return a.steps < b.steps;
         if (a.weight != b.weight)
             return a.weight < b.weight;
+        if (a.steps != b.steps)
+            return a.steps < b.steps;
         return a.loss < b.loss;
     });
     if (remedies.size() > kMostRemedies)
@@ -389,6 +408,9 @@ std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language l
     }
     out += zh ? "；" : "; ";
     for (const Check& check : remedy.checks) {
+        // The rise closes the line with the core's weight.
+        if (check.kind == CheckKind::Rise)
+            continue;
         out += checkName(check);
         out += ' ';
         const int decimals = check.kind == CheckKind::Regulation ? 1 : 2;

@@ -13,8 +13,10 @@
 //   - where no single change passes every check, these combined.
 // Changing the primary turns clears the wires the earlier run chose (their
 // diameters back to "0") unless the remedy sets them itself: they were sized
-// for the old turns. Best first: passes every check, then fewest changes,
-// then the lightest core, then the lowest full-load loss.
+// for the old turns. A given core is kept: its remedies change turns, wires
+// and strands only. Best first: passes every check, then the lightest core,
+// then fewest changes, then the lowest full-load loss; a search that found a
+// passing remedy still tries one more change on every lighter core.
 
 #include "checks/checks.h"
 #include "design/design_values.h"

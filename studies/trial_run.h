@@ -29,7 +29,7 @@ struct FieldChange {
 struct TrialRun {
     RunOutcome outcome;
     std::optional<Assessment> assessment; ///< set exactly when the run completed
-    /// The estimates, where the caller needs them (most trials are judged by their checks).
+    /// The estimates of a completed run, which its rise check is judged on.
     std::optional<Expected<Estimates, OutsideBasis>> estimates;
     FieldTexts shown; ///< every field as the run left it
 
@@ -44,8 +44,7 @@ struct TrialRun {
 std::optional<std::string> questionAnswerFor(const DesignValues& values);
 
 /// Runs `texts` with `changes` applied (in order), answering the core question with
-/// `answer` (a question without one stops the trial as unanswered); the estimates are
-/// left to the caller.
+/// `answer` (a question without one stops the trial as unanswered).
 TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& changes,
                   const std::optional<std::string>& answer);
 

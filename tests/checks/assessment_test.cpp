@@ -13,7 +13,7 @@
 namespace eidesign {
 namespace {
 
-// A design, its figures as shown and the checks' results (K1, K2, B, regulation).
+// A design, its figures as shown and the checks' results (K1, K2, B, regulation, rise).
 struct FigureCase {
     const char* name;
     Texts set;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Field::TextK1, "0.99"},
                     {Field::TextK2, "0.73"}},
                    "flux density too high, B 1.70 T",
-                   {kTight, kPass, kFail, kPass}},
+                   {kTight, kPass, kFail, kPass, kPass}},
         // 40 A over four strands of 2.0 mm: 40 x 4 / (3.1416 x 4 x 4) = 3.18 A/mm^2, + 0.05.
         FigureCase{"FiveVoltsFortyAmpsFourStrands",
                    {{Field::cboU2, "5"}, {Field::cboI2, "40"}},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Field::TextK1, "0.89"},
                     {Field::TextK2, "1.00"}},
                    "secondary does not fit, K2 1.00",
-                   {kPass, kFail, kPass, kPass}},
+                   {kPass, kFail, kPass, kPass, kPass}},
         // Two strands of 1.45 mm in the primary halve its resistance, so the
         // correction no longer over-compensates S1.
         FigureCase{"TwelveVoltPrimaryInParallelStrands",
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Field::TextK1, "1.11"},
                     {Field::TextK2, "0.89"}},
                    "primary does not fit, K1 1.11",
-                   {kFail, kTight, kPass, kPass}},
+                   {kFail, kTight, kPass, kPass, kPass}},
         // The 668 turns of EI-85.8 carried over to EI-96: 220 x TPV x 1.2 / 668.
         FigureCase{"CarriedOverTurnsOnALargerCore",
                    {{Field::cboU2, "24"}, {Field::cboI2, "5"}, {Field::cboE5, "10"}},
@@ -112,20 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {Field::TextK2, "1.08"},
                     {Field::txtU21, "10.9%"}},
                    "secondary does not fit, K2 1.08",
-                   {kPass, kFail, kPass, kFail}},
+                   {kPass, kFail, kPass, kFail, kTight}},
         // D = 10.078 mm: no conductor fits across a 7.4 mm traverse.
         FigureCase{"GivenTenMillimetreWire",
                    {{Field::txtd20, "10"}},
                    {},
                    {{Field::txtJ2, "0.05"}, {Field::TextK1, "0.99"}, {Field::TextK2, ""}},
                    "secondary: wire wider than slot",
-                   {kTight, kFail, kFail, kPass}},
+                   {kTight, kFail, kFail, kPass, kPass}},
         FigureCase{"PassesEveryCheck",
                    {{Field::cboU2, "100"}, {Field::cboI2, "2"}},
                    {},
                    {{Field::TextK1, "0.89"}, {Field::TextK2, "0.80"}, {Field::txtB, "1.20"}},
                    "passes every check",
-                   {kPass, kPass, kPass, kPass}}),
+                   {kPass, kPass, kPass, kPass, kPass}}),
     [](const testing::TestParamInfo<FigureCase>& row) { return std::string(row.param.name); });
 
 TEST(LayerBuild, ConductorsLayersAndBuild) {
@@ -157,6 +157,78 @@ TEST(Verdict, TooltipListsEveryCheckAndNoUnprovenRemedy) {
     EXPECT_NE(chinese.find("次级槽满率 K2=1.04（要求小于 0.85）：不通过"), std::string::npos)
         << chinese;
 }
+
+// The estimated warm rise is a check: a green light means the coil stays within the basis.
+struct RiseCase {
+    const char* name;
+    Texts set;
+    CheckResult result;
+    std::string verdict; ///< the verdict line
+    std::string words;   ///< a part of the check in words
+};
+
+class RiseCheck : public testing::TestWithParam<RiseCase> {};
+
+TEST_P(RiseCheck, JudgesTheEstimatedRise) {
+    const RiseCase& c = GetParam();
+    RecordingFields fields(c.set);
+    fields.answers = {"57"};
+    const Calculation calculation = calculate(fields);
+    ASSERT_TRUE(calculation.assessment);
+    const Check* rise = nullptr;
+    for (const Check& check : calculation.assessment->checks) {
+        if (check.kind == CheckKind::Rise)
+            rise = &check;
+    }
+    ASSERT_NE(rise, nullptr);
+    EXPECT_EQ(rise->result, c.result);
+    EXPECT_EQ(rise->limit, kRiseLimit);
+    EXPECT_EQ(checkName(*rise), "rise");
+    EXPECT_EQ(verdictLine(*calculation.assessment, Language::English), c.verdict);
+    const std::string words = describeCheck(*rise, Language::English);
+    EXPECT_NE(words.find(c.words), std::string::npos) << words;
+    EXPECT_FALSE(describeCheck(*rise, Language::Chinese).empty());
+}
+
+// EI-66 x 32 carrying 12 V 5 A on thin wires passes every fill, flux and regulation check
+// and still runs far past the 50 K of the basis.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, RiseCheck,
+    testing::Values(RiseCase{"HotOnThinWires",
+                             {{Field::chkCore, "1"},
+                              {Field::TxtEI, "66"},
+                              {Field::txtH, "32"},
+                              {Field::cboU2, "12"},
+                              {Field::cboI2, "5"},
+                              {Field::cboE5, "30"},
+                              {Field::txtd10, "0.25"},
+                              {Field::txtd20, "0.8"}},
+                             kFail,
+                             "runs hot, rise 75.2 K above 50 K",
+                             "75.2 K (at most 50 K, tight above 45 K): fail"},
+                    RiseCase{"WarmIsTight",
+                             {{Field::chkCore, "1"},
+                              {Field::TxtEI, "66"},
+                              {Field::txtH, "32"},
+                              {Field::cboU2, "12"},
+                              {Field::cboI2, "4.4"},
+                              {Field::cboE5, "30"}},
+                             kTight,
+                             "primary slot over-full, K1 0.94",
+                             "46.7 K (at most 50 K, tight above 45 K): tight"},
+                    RiseCase{"CoolPasses",
+                             {{Field::cboU2, "100"}, {Field::cboI2, "2"}},
+                             kPass,
+                             "passes every check",
+                             ": pass"},
+                    // Past the magnetisation curve there is no estimate: the rise fails with the
+                    // reason, and the verdict names the flux density that took it there.
+                    RiseCase{"OutsideTheBasisFails",
+                             {{Field::txtW1, "500"}},
+                             kFail,
+                             "flux density too high, B 18.70 T",
+                             "none (the flux density is above the range"}),
+    [](const testing::TestParamInfo<RiseCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace eidesign

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,36 @@ TEST_F(SessionSteps, UndoOfAFixPutsBackTheMemoryOfTheRunBeforeIt) {
     EXPECT_EQ(carriedFields(result),
               (std::vector<Field>{Field::txtW1, Field::txtd10, Field::txtd20, Field::txtNaa}));
     EXPECT_EQ(fields.text(Field::txtRO), "kept W1, d1, d2: Clear redoes");
+}
+
+// What Fix writes is the run's choice: a later change of the loads carries it over, named.
+TEST(SessionFix, ItsWiresAreCarriedOverWhenTheLoadsChange) {
+    InMemoryFields fields = answered(
+        {{Field::cboU2, "18"}, {Field::cboI2, "2"}, {Field::cboU3, "18"}, {Field::cboI3, "2"}});
+    DesignSession session;
+    session.calculate(fields, Language::English);
+    const FixResult& fix = session.fix(fields, Language::English);
+    ASSERT_EQ(fix.outcome, FixOutcome::Applied);
+    EXPECT_TRUE(fix.result.calculation.carriedOver.empty());
+    fields.setText(Field::cboU2, "12");
+    fields.setText(Field::cboI2, "5");
+    session.edited(Field::cboI2);
+    const std::vector<Field> carried = carriedFields(session.calculate(fields, Language::English));
+    for (Field wire : {Field::txtd10, Field::txtd20, Field::txtd30})
+        EXPECT_NE(std::find(carried.begin(), carried.end(), wire), carried.end())
+            << controlName(wire);
+}
+
+// A DC-fed row's voltage and current are found anew by every run: not a change of the design.
+TEST(SessionFix, OnADcFedDesignLeavesNothingCarriedOver) {
+    InMemoryFields fields = answered({{Field::dcS1, "bridge:35V:3A:4700uF"}});
+    DesignSession session;
+    session.calculate(fields, Language::English);
+    const FixResult& fix = session.fix(fields, Language::English);
+    ASSERT_EQ(fix.outcome, FixOutcome::Applied);
+    EXPECT_TRUE(fix.result.calculation.carriedOver.empty());
+    EXPECT_EQ(fields.text(Field::txtRO), "passes every check");
+    EXPECT_TRUE(carriedFields(session.calculate(fields, Language::English)).empty());
 }
 
 TEST_F(SessionSteps, RedoMakesTheFixAgainAndAnEditForgetsTheHistory) {

@@ -100,7 +100,9 @@ TEST_P(RemediesOf, AreProvenByAFreshRunAndBestFirst) {
                 bool set = false;
                 for (const FieldChange& other : remedy.changes)
                     set = set || other.field == d;
-                EXPECT_TRUE(set || base.shown[indexOf(d)] == "0") << controlName(d);
+                EXPECT_TRUE(set || base.shown[indexOf(d)] == "0")
+                    << controlName(d) << " in " << remedySummary(remedy, base.shown) << " ("
+                    << remedy.steps << " steps)";
             }
         }
     }
@@ -109,7 +111,7 @@ TEST_P(RemediesOf, AreProvenByAFreshRunAndBestFirst) {
         const Remedy& b = remedies[i];
         EXPECT_TRUE(a.passes >= b.passes);
         if (a.passes == b.passes) {
-            EXPECT_TRUE(a.steps < b.steps || (a.steps == b.steps && a.weight <= b.weight));
+            EXPECT_TRUE(a.weight < b.weight || (a.weight == b.weight && a.steps <= b.steps));
         }
     }
 }
@@ -170,19 +172,22 @@ TEST(Fix, AppliesTheBestPassingRemedyAndKeepsWhatWasBefore) {
     // A fix asks the core question no more than the design it started from.
     EXPECT_TRUE(fields.asked.empty());
 
-    // A new core and a wire of the fix's own: nothing it set counts as carried over.
-    RecordingFields given({{Field::chkCore, "1"},
-                           {Field::TxtEI, "66"},
-                           {Field::txtH, "32"},
-                           {Field::cboU2, "24"},
-                           {Field::cboI2, "5"},
-                           {Field::cboE5, "10"}});
+    // A given core is the user's: no remedy moves it, whatever else it changes.
+    RecordingFields given(kGiven66x32);
     CarriedOver fresh;
-    const FixResult moved = fixCommand(fresh, given, Language::English);
-    ASSERT_EQ(moved.outcome, FixOutcome::Applied);
-    EXPECT_NE(given[Field::TxtEI], "66");
-    EXPECT_TRUE(moved.result.calculation.carriedOver.empty());
-    EXPECT_EQ(given[Field::txtRO], "passes every check");
+    const FixResult kept = fixCommand(fresh, given, Language::English);
+    ASSERT_NE(kept.outcome, FixOutcome::NotCompleted);
+    EXPECT_FALSE(kept.remedies.empty());
+    for (const Remedy& remedy : kept.remedies) {
+        for (const FieldChange& change : remedy.changes)
+            EXPECT_TRUE(change.field != Field::TxtEI && change.field != Field::txtH &&
+                        change.field != Field::chkCore)
+                << controlName(change.field);
+    }
+    EXPECT_EQ(given[Field::TxtEI], "66");
+    EXPECT_EQ(given[Field::txtH], "32");
+    // Right after the Fix nothing it set counts as carried over.
+    EXPECT_TRUE(kept.result.calculation.carriedOver.empty());
 }
 
 TEST(Fix, AppliesNothingWhenNoRemedyPassesOrNothingIsWrong) {
@@ -231,7 +236,8 @@ TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
     for (const CapacityCase& c : cases) {
         const Designed base = design(c.set);
         ASSERT_TRUE(base.calculation.assessment) << c.name;
-        const Capacity capacity = designCapacity(base.shown, base.calculation.outcome.values);
+        const CapacityFigure capacity =
+            designCapacity(base.shown, base.calculation.outcome.values).rewound;
         EXPECT_EQ(capacity.factor, c.factor) << c.name;
         EXPECT_EQ(capacity.limitedBy, c.limit) << c.name;
         EXPECT_DOUBLE_EQ(capacity.P2, base.calculation.outcome.values.P2 * c.factor) << c.name;
@@ -260,9 +266,13 @@ TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
             EXPECT_GT((**fails.estimates).rise, kRiseLimit) << c.name;
         }
     }
-    EXPECT_NE(capacitySentence({1.24, 149, CapacityLimit::K2}, Language::English)
-                  .find("This core carries 1.24 × these loads, 149 W; the secondary slot limits"),
-              std::string::npos);
+    const std::string sentence = capacitySentence(
+        {{1.1, 66, CapacityLimit::Rise}, {1.24, 149, CapacityLimit::K2}}, Language::English);
+    EXPECT_NE(sentence.find("As wound, this transformer carries 1.10 × these loads, 66 W; the "
+                            "temperature rise limits it. Rewound on this core with new wires: "
+                            "1.24 ×, 149 W; the secondary slot limits it."),
+              std::string::npos)
+        << sentence;
 }
 
 TEST(Capacity, IsNoneWhenTheCoreFailsAtAnyLoad) {
@@ -274,10 +284,32 @@ TEST(Capacity, IsNoneWhenTheCoreFailsAtAnyLoad) {
                                   {Field::cboI2, "0.1"}});
     ASSERT_TRUE(base.calculation.assessment);
     const Capacity capacity = designCapacity(base.shown, base.calculation.outcome.values);
-    EXPECT_EQ(capacity.factor, 0);
-    EXPECT_EQ(capacity.limitedBy, CapacityLimit::B);
+    EXPECT_EQ(capacity.asWound.factor, 0);
+    EXPECT_EQ(capacity.rewound.factor, 0);
+    EXPECT_EQ(capacity.rewound.limitedBy, CapacityLimit::B);
     EXPECT_NE(capacitySentence(capacity, Language::English).find("not carry even 1 %"),
               std::string::npos);
+}
+
+// The transformer in front of the user: a design that passes carries its own loads as
+// wound, whatever a rewind would choose.
+TEST(Capacity, AsWoundADesignThatPassesCarriesItsLoads) {
+    for (const Texts& set :
+         {Texts{{Field::cboU2, "100"}, {Field::cboI2, "2"}}, Texts{{Field::chkCore, "1"},
+                                                                   {Field::TxtEI, "85.8"},
+                                                                   {Field::txtH, "30"},
+                                                                   {Field::cboU2, "12"},
+                                                                   {Field::cboI2, "5"},
+                                                                   {Field::cboE5, "10"},
+                                                                   {Field::txtd10, "0.37"},
+                                                                   {Field::txtd20, "1.5"}}}) {
+        const Designed base = design(set);
+        ASSERT_TRUE(base.calculation.assessment);
+        ASSERT_EQ(worstCheck(*base.calculation.assessment), nullptr)
+            << verdictLine(*base.calculation.assessment, Language::English);
+        const Capacity capacity = designCapacity(base.shown, base.calculation.outcome.values);
+        EXPECT_GE(capacity.asWound.factor, 1.0);
+    }
 }
 
 } // namespace
