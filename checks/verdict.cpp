@@ -203,12 +203,14 @@ std::string describeCheck(const Check& check, Language language) {
                             outsideBasisReason(*check.outside, language) + "）：不通过"
                       : capitalize(subject(check.kind, zh)) + ": none (" +
                             outsideBasisReason(*check.outside, language) + "): fail";
+        // The tight band is named where it is the reason.
         const std::string tight = formatNumber(kRiseTight) + " K";
+        const bool warm = check.result == CheckResult::Tight;
         return zh ? subject(check.kind, zh) + " " + shown(check) + "（要求不超过 " +
-                        shownLimit(check) + "，超过 " + tight + " 偏紧）：" +
+                        shownLimit(check) + (warm ? "，超过 " + tight + " 偏紧" : "") + "）：" +
                         resultWord(check.result, zh)
                   : capitalize(subject(check.kind, zh)) + " " + shown(check) + " (at most " +
-                        shownLimit(check) + ", tight above " + tight +
+                        shownLimit(check) + (warm ? ", tight above " + tight : "") +
                         "): " + resultWord(check.result, zh);
     }
     const std::string value =

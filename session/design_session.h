@@ -126,6 +126,9 @@ public:
     /// The capacity of the last completed design, worked out once (a long search); none
     /// when the results are not current.
     const Capacity* capacity();
+    /// The capacity as the last capacity() worked it out, without a search; none since a
+    /// run, an edit, Clear, Undo or Redo.
+    const Capacity* knownCapacity() const { return m_capacity ? &*m_capacity : nullptr; }
 
     /// Whether the values carried fields hold are a run's (for their marks).
     bool holdsRunValue(Field field, const FormFields& fields) const;

@@ -84,30 +84,34 @@ std::string limitWords(CapacityLimit limitedBy, bool zh) {
 
 std::string capacitySentence(const Capacity& capacity, Language language) {
     const bool zh = language == Language::Chinese;
-    const auto part = [zh](const CapacityFigure& figure, bool asWound) {
-        const std::string limit = limitWords(figure.limitedBy, zh);
-        const std::string factor = formatFigure(figure.factor, 2);
-        const std::string power = formatFigure(figure.P2, figure.P2 < 10 ? 1 : 0);
-        if (asWound) {
-            if (figure.factor == 0)
-                return zh ? "按现有绕组，这台变压器带不动这些负载，哪怕只是其 1 %：" + limit +
-                                "不合格。"
-                          : "As wound, this transformer does not carry even 1 % of these loads: " +
-                                limit + " fails.";
-            return zh ? "按现有绕组，这台变压器可带 " + factor + " 倍的这些负载，" + power +
-                            " W；受" + limit + "限制。"
-                      : "As wound, this transformer carries " + factor + " × these loads, " +
-                            power + " W; " + limit + " limits it.";
-        }
-        if (figure.factor == 0)
-            return zh ? "在此铁心上重绕也带不动其 1 %：" + limit + "不合格。"
-                      : "Rewound on this core, not even 1 %: " + limit + " fails.";
-        return zh ? "在此铁心上重新选线重绕：" + factor + " 倍，" + power + " W；受" + limit +
-                        "限制。"
-                  : "Rewound on this core with new wires: " + factor + " ×, " + power + " W; " +
-                        limit + " limits it.";
+    const CapacityFigure& wound = capacity.asWound;
+    const CapacityFigure& rewound = capacity.rewound;
+    const auto factor = [](const CapacityFigure& f) {
+        return formatFigure(f.factor, 2);
     };
-    return part(capacity.asWound, true) + (zh ? "" : " ") + part(capacity.rewound, false);
+    const auto power = [](const CapacityFigure& f) {
+        return formatFigure(f.P2, f.P2 < 10 ? 1 : 0);
+    };
+    if (wound.factor == 0 && rewound.factor == 0)
+        return zh ? "此铁心带不动这些负载，哪怕只是其 1 %：" + limitWords(wound.limitedBy, zh) +
+                        "不合格。"
+                  : "This core does not carry even 1 % of these loads: " +
+                        limitWords(wound.limitedBy, zh) + " fails.";
+    // Most designs carry the same either way: one sentence then.
+    if (wound.factor == rewound.factor && wound.limitedBy == rewound.limitedBy)
+        return zh ? "按现有绕组或在此铁心上重绕，可带 " + factor(wound) + " 倍的这些负载，" +
+                        power(wound) + " W；受" + limitWords(wound.limitedBy, zh) + "限制。"
+                  : "As wound or rewound on this core it carries " + factor(wound) +
+                        " × these loads, " + power(wound) + " W; " +
+                        limitWords(wound.limitedBy, zh) + " limits it.";
+    return zh ? "按现有绕组可带 " + factor(wound) + " 倍的这些负载，" + power(wound) + " W，受" +
+                    limitWords(wound.limitedBy, zh) + "限制；在此铁心上重新选线重绕可带 " +
+                    factor(rewound) + " 倍，" + power(rewound) + " W，受" +
+                    limitWords(rewound.limitedBy, zh) + "限制。"
+              : "As wound it carries " + factor(wound) + " × these loads, " + power(wound) +
+                    " W, " + limitWords(wound.limitedBy, zh) + " limiting; rewound on this core, " +
+                    factor(rewound) + " ×, " + power(rewound) + " W, " +
+                    limitWords(rewound.limitedBy, zh) + " limiting.";
 }
 
 namespace {

@@ -46,9 +46,10 @@ inline constexpr int kCapacityMostHundredths = 10000;
 /// The name --json gives a limit: K1, K2, B, U21, rise or DC.
 std::string_view capacityLimitName(CapacityLimit limit);
 
-/// The capacity in two sentences: "As wound, this transformer carries 1.10 × these loads,
-/// 66 W; the temperature rise limits it. Rewound on this core: 1.24 ×, 74 W; the
-/// secondary slot limits it."
+/// The capacity in a sentence: "As wound or rewound on this core it carries 1.64 × these
+/// loads, 59 W; the temperature rise limits it.", or both figures where they differ ("As
+/// wound it carries 1.10 × these loads, 66 W, the temperature rise limiting; rewound on
+/// this core, 1.24 ×, 74 W, the secondary slot limiting.").
 std::string capacitySentence(const Capacity& capacity, Language language);
 
 /// The capacity of the completed design whose run left the field texts `shown`.

@@ -68,9 +68,27 @@ std::vector<FieldChange> normalised(std::vector<FieldChange> changes, const Fiel
     const bool resized = std::any_of(changes.begin(), changes.end(), [](const FieldChange& c) {
         return c.field == Field::txtW1 || c.field == Field::txtH || c.field == Field::TxtEI;
     });
+    // A strand count is read only with a given diameter: beside a wire set back to "0" for
+    // the run to choose, it changes nothing and would make a twin of another remedy.
+    const auto chosenByTheRun = [&](Field strands) {
+        for (int k = kPrimary; k <= kLastSecondary; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (kStrandFields[i] != strands)
+                continue;
+            std::string diameter = shown[indexOf(kDiameterFields[i])];
+            for (const FieldChange& c : changes) {
+                if (c.field == kDiameterFields[i])
+                    diameter = c.text;
+            }
+            return diameter == "0";
+        }
+        return false;
+    };
     std::erase_if(changes, [&](const FieldChange& c) {
         const bool wire = std::find(kDiameterFields.begin(), kDiameterFields.end(), c.field) !=
                           kDiameterFields.end();
+        if (chosenByTheRun(c.field))
+            return true;
         return shown[indexOf(c.field)] == c.text && !(resized && wire && c.text != "0");
     });
     std::sort(changes.begin(), changes.end(), [](const FieldChange& a, const FieldChange& b) {

@@ -153,7 +153,6 @@ std::string WebSession::run(Command command, std::string_view requestJson,
     }
     if (!ran)
         return "{}";
-    m_capacityShown = false;
     const std::optional<CalculateResult>& last = m_session.lastResult();
     if (last && last->completed())
         m_lastReport = reportOfRun(last->entered, last->shown, last->calculation);
@@ -169,7 +168,6 @@ std::string WebSession::run(Command command, std::string_view requestJson,
 std::string WebSession::capacity(std::string_view languageCode) {
     if (!m_session.capacity())
         return "{}";
-    m_capacityShown = true;
     return panel(languageCode);
 }
 
@@ -185,14 +183,16 @@ void WebSession::writePanel(JsonWriter& writer, Language language) {
     writer.key("panel");
     writer.startObject();
     put(writer, "status", m_session.status(language));
-    // As the Capacity command worked it out: nothing is worked out here, for an edit since
-    // makes the results older than the inputs, and the session then has no capacity to give.
-    if (const Capacity* capacity = m_capacityShown ? m_session.capacity() : nullptr) {
+    // As the Capacity command worked it out: nothing is searched here.
+    if (const Capacity* capacity = m_session.knownCapacity()) {
         writer.key("capacity");
         writer.startObject();
         put(writer, "sentence", capacitySentence(*capacity, language));
+        // The transformer as wound, and the same core rewound with wires chosen again.
         writer.key("factor");
-        writer.number(capacity->factor);
+        writer.number(capacity->asWound.factor);
+        writer.key("rewound");
+        writer.number(capacity->rewound.factor);
         writer.endObject();
     }
     if (const RemedyList* list = m_session.remedyList()) {
@@ -269,7 +269,6 @@ std::string WebSession::clear(std::string_view requestJson, std::string_view lan
     InMemoryFields fields(read.fields());
     m_session.takeEdits(fields);
     m_session.clear(fields);
-    m_capacityShown = false;
     JsonWriter writer;
     writer.startObject();
     writeFields(writer, fields);
@@ -335,7 +334,6 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName,
     }
     InMemoryFields fields;
     m_session.open(fields, read.design->fields);
-    m_capacityShown = false;
     m_lastReport.reset();
     m_documentName = read.design->name;
     m_documentFile = std::string(fileName);

@@ -121,8 +121,7 @@ private:
     void writePanel(JsonWriter& writer, Language language);
 
     DesignSession m_session;
-    /// Whether the panel shows the capacity: from the Capacity command to the next run.
-    bool m_capacityShown = false;
+    /// The sheet of the last completed run.
     std::optional<DesignReport> m_lastReport;
     std::string m_documentName;
     std::string m_documentFile;

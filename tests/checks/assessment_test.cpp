@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {Field::txtd20, "0.8"}},
                              kFail,
                              "runs hot, rise 75.2 K above 50 K",
-                             "75.2 K (at most 50 K, tight above 45 K): fail"},
+                             "75.2 K (at most 50 K): fail"},
                     RiseCase{"WarmIsTight",
                              {{Field::chkCore, "1"},
                               {Field::TxtEI, "66"},

@@ -268,11 +268,13 @@ TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
     }
     const std::string sentence = capacitySentence(
         {{1.1, 66, CapacityLimit::Rise}, {1.24, 149, CapacityLimit::K2}}, Language::English);
-    EXPECT_NE(sentence.find("As wound, this transformer carries 1.10 × these loads, 66 W; the "
-                            "temperature rise limits it. Rewound on this core with new wires: "
-                            "1.24 ×, 149 W; the secondary slot limits it."),
-              std::string::npos)
-        << sentence;
+    EXPECT_EQ(sentence, "As wound it carries 1.10 × these loads, 66 W, the temperature rise "
+                        "limiting; rewound on this core, 1.24 ×, 149 W, the secondary slot "
+                        "limiting.");
+    EXPECT_EQ(capacitySentence({{1.64, 59, CapacityLimit::Rise}, {1.64, 59, CapacityLimit::Rise}},
+                               Language::English),
+              "As wound or rewound on this core it carries 1.64 × these loads, 59 W; the "
+              "temperature rise limits it.");
 }
 
 TEST(Capacity, IsNoneWhenTheCoreFailsAtAnyLoad) {

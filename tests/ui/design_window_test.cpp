@@ -995,9 +995,9 @@ void DesignWindowTest::remedyListIsTheCoresAndAppliesOne() {
         expected << toQString(eidesign::remedyLine(remedy, run.shown, eidesign::Language::Chinese));
     QCOMPARE(remedyEntries(), expected);
 
-    // The second: a larger core, the primary turns and S1's wire worked out anew.
-    const eidesign::Remedy& chosen = remedies[1];
-    m_window->fixMenu().findChild<QAction*>(u"remedy1"_s)->trigger();
+    // The first, which passes: a given core is kept, its wires are chosen again.
+    const eidesign::Remedy& chosen = remedies[0];
+    m_window->fixMenu().findChild<QAction*>(u"remedy0"_s)->trigger();
     for (const eidesign::FieldChange& change : chosen.changes) {
         if (change.text != "0")
             QCOMPARE(m_window->fields().text(change.field), change.text);
@@ -1005,7 +1005,7 @@ void DesignWindowTest::remedyListIsTheCoresAndAppliesOne() {
     QVERIFY(chosen.passes);
     QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Pass));
     QCOMPARE(remedyEntries(), expected);
-    QVERIFY(m_window->fixMenu().findChild<QAction*>(u"remedy1"_s)->isChecked());
+    QVERIFY(m_window->fixMenu().findChild<QAction*>(u"remedy0"_s)->isChecked());
 
     m_window->undoStack().undo();
     QVERIFY(eidesign::readFieldTexts(m_window->fields()) == before);
@@ -1030,7 +1030,7 @@ void DesignWindowTest::capacityOfTheCoreShown() {
         eidesign::calculateCommand(fresh, same, eidesign::Language::Chinese);
     const eidesign::Capacity capacity =
         eidesign::designCapacity(run.shown, run.calculation.outcome.values);
-    QCOMPARE(capacity.factor, 1.64);
+    QCOMPARE(capacity.asWound.factor, 1.64);
     QCOMPARE(said, toQString(eidesign::capacitySentence(capacity, eidesign::Language::Chinese)));
 }
 

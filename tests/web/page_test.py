@@ -433,7 +433,7 @@ class GivenCoreAndFix(PageTest):
                 page.load()
                 page.run([{"set": fields}, "calculate"], [])
                 page.element("cmdCapacity").click()
-                self.assertEqual(float(page.panel()["factor"]), want["values"]["capacity"]["factor"])
+                self.assertEqual(float(page.panel()["factor"]), want["values"]["capacity"]["asWound"]["factor"])
                 page.run(["fix"], [])
                 self.assertEqual(page.panel()["remedies"],
                                  [remedy["changes"] for remedy in want["values"]["remedies"]])
