@@ -112,7 +112,7 @@ Check riseCheck(const Expected<Estimates, OutsideBasis>& estimates) {
         check.outside = estimates.error();
         return check;
     }
-    setShown(check, estimates->rise, 1);
+    check.value = estimates->riseShown;
     check.result = *check.value > kRiseLimit   ? CheckResult::Fail
                    : *check.value > kRiseTight ? CheckResult::Tight
                                                : CheckResult::Pass;

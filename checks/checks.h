@@ -39,7 +39,9 @@ struct Check {
     std::optional<double> value; ///< as shown; empty for a slot whose conductor is wider than it
     double limit = 0;            ///< K1 0.9, K2 0.85, 1.6 T, the permitted regulation in percent
     CheckResult result = CheckResult::Pass;
-    std::string text;     ///< the figure as shown ("0.99"); empty when it has none
+    /// The figure as shown ("0.99") where a field or a sentence takes it as text (the fills,
+    /// a DC voltage); empty when it has none.
+    std::string text;
     int winding = 0;      ///< DcVoltage: the DC-fed row, 2 (S1) to 8 (S7)
     double deviation = 0; ///< DcVoltage: the DC voltage got against the one asked, a fraction
     std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none

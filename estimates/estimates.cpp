@@ -410,7 +410,9 @@ Expected<Estimates, OutsideBasis> estimateDesign(const DesignValues& values) {
         return OutsideBasis::EfficiencyOutOfRange;
     if (e.rise > kRiseBasisLimit)
         return OutsideBasis::RiseAboveBasis;
-    e.riseHigh = shownAbove(e.rise, 1, kRiseLimit);
+    // Read once as shown: the flag and the rise check judge the digits a user reads.
+    e.riseShown = shownValue(e.rise, 1).value_or(e.rise);
+    e.riseHigh = e.riseShown > kRiseLimit;
     e.fluxHigh = shownAbove(e.Bhigh, 2, kFluxDensityAtHighSupplyLimit);
     e.noLoadCurrentHigh = e.I0 > kNoLoadCurrentShare * e.I1;
     e.coreLossExtrapolated = e.B0 > kCoreLossCurveTop || load.B > kCoreLossCurveTop;

@@ -109,6 +109,7 @@ struct Estimates {
     PerWinding Uwarm{};                ///< at full load, warm, V
     PerWinding warmDeviation{};        ///< Uwarm against the rated voltage, as a fraction
     PerWinding Rwound{};               ///< each winding's resistance as wound, at 20 degrees C, ohm
+    double riseShown = 0;              ///< the rise as shown, to one decimal, K
     bool riseHigh = false;             ///< rise above the 50 K of the design basis
     bool noLoadCurrentHigh = false;    ///< I0 above the full-load primary current
     bool fluxHigh = false;             ///< Bhigh above 1.75 T
