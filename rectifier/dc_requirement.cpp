@@ -72,9 +72,9 @@ std::string dcRequirementText(const DcRequirement& requirement) {
            "A:" + formatNumber(requirement.C * 1e6) + "uF";
 }
 
-Expected<DcRequirement, DcPart> dcRequirementOfParts(std::string_view kind, std::string_view volts,
-                                                     std::string_view amps,
-                                                     std::string_view microfarads) {
+Expected<DcRequirement, DcBox> dcRequirementOfParts(std::string_view kind, std::string_view volts,
+                                                    std::string_view amps,
+                                                    std::string_view microfarads) {
     // Each part is read in a requirement whose other parts the grammar takes, so that
     // the part refused is the one at fault; a colon inside a part is refused with it.
     const auto readsAs = [](std::string_view k, std::string_view v, std::string_view a,
@@ -87,29 +87,29 @@ Expected<DcRequirement, DcPart> dcRequirementOfParts(std::string_view kind, std:
                                   ':' + std::string(c));
     };
     if (!readsAs(kind, "1", "1", "1"))
-        return DcPart::Kind;
+        return DcBox::Kind;
     if (!readsAs("bridge", volts, "1", "1"))
-        return DcPart::Volts;
+        return DcBox::Volts;
     if (!readsAs("bridge", "1", amps, "1"))
-        return DcPart::Amps;
+        return DcBox::Amps;
     if (!readsAs("bridge", "1", "1", microfarads))
-        return DcPart::Microfarads;
+        return DcBox::Microfarads;
     return *readsAs(kind, volts, amps, microfarads);
 }
 
-std::string dcPartReason(DcPart part, Language language) {
+std::string dcBoxReason(DcBox part, Language language) {
     const bool zh = language == Language::Chinese;
     switch (part) {
-    case DcPart::Kind:
+    case DcBox::Kind:
         return zh ? "整流方式必须是桥式（bridge）或全波中心抽头（ct）。"
                   : "The rectifier must be a bridge (bridge) or a full-wave centre tap (ct).";
-    case DcPart::Volts:
+    case DcBox::Volts:
         return zh ? "直流电压必须是大于 0 的伏数。"
                   : "The DC voltage must be a number of volts above 0.";
-    case DcPart::Amps:
+    case DcBox::Amps:
         return zh ? "直流电流必须是大于 0 的安数。"
                   : "The DC current must be a number of amperes above 0.";
-    case DcPart::Microfarads:
+    case DcBox::Microfarads:
         return zh ? "电容必须是大于 0 的微法数。"
                   : "The capacitance must be a number of microfarads above 0.";
     }

@@ -33,17 +33,17 @@ std::optional<DcRequirement> parseDcRequirement(std::string_view text);
 /// The requirement as its field holds it, for example "bridge:35V:3A:4700uF".
 std::string dcRequirementText(const DcRequirement& requirement);
 
-/// A part of a requirement, as a form gives them one by one.
-enum class DcPart { Kind, Volts, Amps, Microfarads };
+/// A box of a DC requirement's form, whose parts it gives one by one.
+enum class DcBox { Kind, Volts, Amps, Microfarads };
 
 /// The requirement of its parts as typed ("bridge" or "ct"; each number as the grammar
 /// reads it, units and all), or the first part it refuses.
-Expected<DcRequirement, DcPart> dcRequirementOfParts(std::string_view kind, std::string_view volts,
-                                                     std::string_view amps,
-                                                     std::string_view microfarads);
+Expected<DcRequirement, DcBox> dcRequirementOfParts(std::string_view kind, std::string_view volts,
+                                                    std::string_view amps,
+                                                    std::string_view microfarads);
 
 /// Why a part is refused, in a sentence.
-std::string dcPartReason(DcPart part, Language language);
+std::string dcBoxReason(DcBox part, Language language);
 
 /// The last row a requirement of `kind` on secondary `winding` takes: the next one for a
 /// centre tap, its own else.

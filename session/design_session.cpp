@@ -365,12 +365,16 @@ DesignSession::dcEntry(const FormFields& fields, int winding, std::string_view k
                        Language language) {
     if (winding < kFirstSecondary || winding > kLastSecondary)
         return DcRefusal{std::nullopt, rowReason(language == Language::Chinese)};
-    const Expected<DcRequirement, DcPart> requirement =
+    const Expected<DcRequirement, DcBox> requirement =
         dcRequirementOfParts(kind, volts, amps, microfarads);
     if (!requirement)
-        return DcRefusal{requirement.error(), dcPartReason(requirement.error(), language)};
+        return DcRefusal{requirement.error(), dcBoxReason(requirement.error(), language)};
     const std::string text = dcRequirementText(*requirement);
     const Field field = kDcFields[static_cast<std::size_t>(winding)];
+    // The second half of the centre tap above is that requirement's, not a row of its own.
+    if (feedingRow(fields, winding) == winding - 1)
+        return DcRefusal{std::nullopt,
+                         describe({StopReason::DcRowTaken, field, winding, text}, language)};
     if (requirement->kind == RectifierKind::CentreTap) {
         if (winding == kLastSecondary)
             return DcRefusal{

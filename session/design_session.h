@@ -68,7 +68,7 @@ struct DcRowView {
 
 /// Why a DC requirement typed into a row's form is refused.
 struct DcRefusal {
-    std::optional<DcPart> part; ///< the part at fault; none for the row as a whole
+    std::optional<DcBox> part; ///< the part at fault; none for the row as a whole
     std::string reason;
 };
 
@@ -143,8 +143,8 @@ public:
     /// above it; 0 when none.
     static int dcRowOf(const FormFields& fields, int winding);
     /// A DC requirement typed into row `winding`'s form, part by part: the text its dc field
-    /// takes, or what is refused. The row is judged on its own and on the row a centre tap
-    /// takes after it, not on the other rows' texts.
+    /// takes, or what is refused. The row is judged on its own, on the row a centre tap takes
+    /// after it and on a centre tap above that takes it, not on the other rows' texts.
     static Expected<std::string, DcRefusal>
     dcEntry(const FormFields& fields, int winding, std::string_view kind, std::string_view volts,
             std::string_view amps, std::string_view microfarads, Language language);

@@ -148,18 +148,18 @@ void RectifierLoadDialog::takeRequirement() {
         utf8(m_current->text()), utf8(m_capacitance->text()), m_language);
     if (!entry) {
         QWidget* where = nullptr;
-        if (const std::optional<DcPart> part = entry.error().part) {
+        if (const std::optional<DcBox> part = entry.error().part) {
             switch (*part) {
-            case DcPart::Kind:
+            case DcBox::Kind:
                 where = m_bridge;
                 break;
-            case DcPart::Volts:
+            case DcBox::Volts:
                 where = m_voltage;
                 break;
-            case DcPart::Amps:
+            case DcBox::Amps:
                 where = m_current;
                 break;
-            case DcPart::Microfarads:
+            case DcBox::Microfarads:
                 where = m_capacitance;
                 break;
             }

@@ -62,9 +62,9 @@ PageRequest readRequest(std::string_view json, Language language) {
         const auto [depth, key] = keyAt(json, document.GetErrorOffset());
         if (depth == 2)
             request.field = fieldByName(key);
-        for (std::size_t i = 0; depth == 1 && i < kDcPartNames.size(); ++i) {
-            if (key == kDcPartNames[i])
-                request.part = static_cast<DcPart>(i);
+        for (std::size_t i = 0; depth == 1 && i < kDcBoxNames.size(); ++i) {
+            if (key == kDcBoxNames[i])
+                request.part = static_cast<DcBox>(i);
         }
         problem = request.field || request.part ? NotText : Unreadable;
     } else if (!document.IsObject()) {

@@ -19,16 +19,16 @@
 
 namespace eidesign::web {
 
-/// The DC form's parts by their names in a request, in DcPart's order.
-inline constexpr std::array<std::string_view, 4> kDcPartNames{"kind", "volts", "amps",
-                                                              "microfarads"};
+/// The DC form's parts by their names in a request, in DcBox's order.
+inline constexpr std::array<std::string_view, 4> kDcBoxNames{"kind", "volts", "amps",
+                                                             "microfarads"};
 
 /// A request of the page, or the sentence that refuses it whole.
 struct PageRequest {
     rapidjson::Document document;
     std::string refusal;        ///< why it is refused, in the command's language; "" if taken
     std::optional<Field> field; ///< the field the refusal names, if it names one
-    std::optional<DcPart> part; ///< the DC form's part it names, if it names one
+    std::optional<DcBox> part;  ///< the DC form's part it names, if it names one
 
     /// The text of the request's member `name`; "" when it has none.
     std::string_view text(const char* name) const;

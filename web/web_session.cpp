@@ -227,11 +227,11 @@ std::string WebSession::dcRequirement(std::string_view requestJson, std::string_
     const PageRequest read = readRequest(requestJson, language);
     JsonWriter writer;
     writer.startObject();
-    const auto refuse = [&writer](std::optional<DcPart> part, std::string_view reason) {
+    const auto refuse = [&writer](std::optional<DcBox> part, std::string_view reason) {
         writer.key("error");
         writer.startObject();
         put(writer, "part",
-            part ? kDcPartNames[static_cast<std::size_t>(*part)] : std::string_view());
+            part ? kDcBoxNames[static_cast<std::size_t>(*part)] : std::string_view());
         put(writer, "reason", reason);
         writer.endObject();
         writer.endObject();
@@ -239,7 +239,7 @@ std::string WebSession::dcRequirement(std::string_view requestJson, std::string_
     };
     // A part the parser could not read (a lone surrogate typed into it) is refused there.
     if (read.part)
-        return refuse(read.part, dcPartReason(*read.part, language));
+        return refuse(read.part, dcBoxReason(*read.part, language));
     if (!read.refusal.empty())
         return refusalJson(read);
     const InMemoryFields fields(read.fields());

@@ -187,7 +187,7 @@ struct DcEntryCase {
     const char* microfarads;
     std::vector<std::pair<Field, std::string>> others;
     const char* text; ///< the field's text when taken, else empty
-    std::optional<DcPart> part;
+    std::optional<DcBox> part;
 };
 
 class DcEntry : public testing::TestWithParam<DcEntryCase> {};
@@ -227,10 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "bridge:35V:3A:4700uF",
                     {}},
         DcEntryCase{"TheMicroSign", 2, "ct", "12", "1", "2200 \u00b5F", {}, "ct:12V:1A:2200uF", {}},
-        DcEntryCase{"ADecimalComma", 2, "bridge", "35,5", "3", "4700", {}, "", DcPart::Volts},
-        DcEntryCase{"NoCurrent", 2, "bridge", "35", "0", "4700", {}, "", DcPart::Amps},
-        DcEntryCase{"AColonInAPart", 2, "bridge", "35", "3", "47:00", {}, "", DcPart::Microfarads},
-        DcEntryCase{"HalfWave", 2, "half", "35", "3", "4700", {}, "", DcPart::Kind},
+        DcEntryCase{"ADecimalComma", 2, "bridge", "35,5", "3", "4700", {}, "", DcBox::Volts},
+        DcEntryCase{"NoCurrent", 2, "bridge", "35", "0", "4700", {}, "", DcBox::Amps},
+        DcEntryCase{"AColonInAPart", 2, "bridge", "35", "3", "47:00", {}, "", DcBox::Microfarads},
+        DcEntryCase{"HalfWave", 2, "half", "35", "3", "4700", {}, "", DcBox::Kind},
         DcEntryCase{"JunkInAnotherRowIsNotThisRowsFault",
                     2,
                     "bridge",
@@ -248,6 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "1",
                     "2200",
                     {{Field::dcS2, "bridge:5V:1A:1000uF"}},
+                    "",
+                    std::nullopt},
+        DcEntryCase{"ARowTakenByTheCentreTapAbove",
+                    3,
+                    "bridge",
+                    "5",
+                    "1",
+                    "1000",
+                    {{Field::dcS1, "ct:12V:1A:2200uF"}},
                     "",
                     std::nullopt},
         DcEntryCase{"NoSuchRow", 9, "bridge", "35", "3", "4700", {}, "", std::nullopt}),

@@ -1202,16 +1202,16 @@ void DesignWindowTest::rectifierLoadRefused_data() {
     QTest::addColumn<QString>("uF");
     QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("focus");
-    const auto reason = [](eidesign::DcPart part) {
-        return toQString(eidesign::dcPartReason(part, eidesign::Language::Chinese));
+    const auto reason = [](eidesign::DcBox part) {
+        return toQString(eidesign::dcBoxReason(part, eidesign::Language::Chinese));
     };
     QTest::newRow("a voltage in another unit")
         << 2 << QString() << false << u"35 W"_s << u"3"_s << u"4700"_s
-        << reason(eidesign::DcPart::Volts) << u"dcVoltage"_s;
+        << reason(eidesign::DcBox::Volts) << u"dcVoltage"_s;
     QTest::newRow("no current") << 2 << QString() << false << u"35"_s << u"0"_s << u"4700"_s
-                                << reason(eidesign::DcPart::Amps) << u"dcCurrent"_s;
+                                << reason(eidesign::DcBox::Amps) << u"dcCurrent"_s;
     QTest::newRow("no capacitance") << 2 << QString() << false << u"35"_s << u"3"_s << QString()
-                                    << reason(eidesign::DcPart::Microfarads) << u"dcCapacitance"_s;
+                                    << reason(eidesign::DcBox::Microfarads) << u"dcCapacitance"_s;
     // The core's reason, as a Calculate would stop on it.
     QTest::newRow("a centre tap over a row with a requirement of its own")
         << 3 << u"bridge:5V:1A:1000uF"_s << true << u"12"_s << u"1"_s << u"2200"_s
