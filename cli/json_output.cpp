@@ -27,6 +27,8 @@ std::string_view fixOutcomeName(FixOutcome outcome) {
         return "nothingPasses";
     case FixOutcome::NotCompleted:
         return "notCompleted";
+    case FixOutcome::Cancelled:
+        return "cancelled";
     }
     return {};
 }

@@ -120,10 +120,10 @@ const CalculateResult& DesignSession::calculate(FormFields& fields, Language lan
     return *m_last;
 }
 
-const FixResult& DesignSession::fix(FormFields& fields, Language language) {
+const FixResult& DesignSession::fix(FormFields& fields, Language language, CancelFlag cancel) {
     Snapshot before = snapshot(fields);
     AnsweringFields answering(fields, std::nullopt);
-    FixResult fixed = fixCommand(m_carried, answering, language, m_showing);
+    FixResult fixed = fixCommand(m_carried, answering, language, m_showing, cancel);
     took(fixed.result, fields, answering.answer());
     if (fixed.outcome == FixOutcome::Applied || fixed.outcome == FixOutcome::NothingPasses) {
         RemedyList list{fixed.fixedFrom, fixed.remedies, m_answer, std::nullopt};
@@ -251,11 +251,14 @@ bool DesignSession::resultsCurrent() const {
     return m_last && m_last->completed() && !m_stale;
 }
 
-const RemedyList* DesignSession::remedies() {
+const RemedyList* DesignSession::remedies(CancelFlag cancel) {
     if (!m_remedies && resultsCurrent() && m_last->calculation.assessment &&
         worstCheck(*m_last->calculation.assessment)) {
-        m_remedies =
-            RemedyList{m_last->shown, remediesOf(*m_last, m_last->shown), m_answer, std::nullopt};
+        std::vector<Remedy> proven = remediesOf(*m_last, m_last->shown, cancel);
+        // A cancelled search is no list: the next asking searches again.
+        if (cancelled(cancel))
+            return nullptr;
+        m_remedies = RemedyList{m_last->shown, std::move(proven), m_answer, std::nullopt};
     }
     return remedyList();
 }
@@ -274,11 +277,15 @@ std::string DesignSession::status(Language language) const {
     return m_fix ? describe(*m_fix, language) : std::string();
 }
 
-const Capacity* DesignSession::capacity() {
+const Capacity* DesignSession::capacity(CancelFlag cancel) {
     if (!resultsCurrent())
         return nullptr;
-    if (!m_capacity)
-        m_capacity = designCapacity(m_last->shown, m_last->calculation.outcome.values);
+    if (!m_capacity) {
+        Capacity found = designCapacity(m_last->shown, m_last->calculation.outcome.values, cancel);
+        if (cancelled(cancel))
+            return nullptr;
+        m_capacity = found;
+    }
     return &*m_capacity;
 }
 

@@ -80,8 +80,10 @@ public:
 
     /// Calculate.
     const CalculateResult& calculate(FormFields& fields, Language language);
-    /// Fix (fix_command.h); a Fix that applied a remedy can be undone.
-    const FixResult& fix(FormFields& fields, Language language);
+    /// Fix (fix_command.h); a Fix that applied a remedy can be undone. With `cancel`, a front
+    /// end that runs it on a thread of its own (on a copy of the session and the fields) can
+    /// stop its search: the Fix then changes nothing but the Calculate it starts with.
+    const FixResult& fix(FormFields& fields, Language language, CancelFlag cancel = nullptr);
     /// Applies remedy `index` of the list to the texts it was proven on and calculates; nothing
     /// for an index out of the list or no list. It can be undone.
     const CalculateResult* applyRemedy(std::size_t index, FormFields& fields, Language language);
@@ -117,7 +119,7 @@ public:
 
     /// The remedy list of the last Fix, or of the design shown, proven here when the list was
     /// not yet made (a long search); none when the design shown passes or is not current.
-    const RemedyList* remedies();
+    const RemedyList* remedies(CancelFlag cancel = nullptr);
     /// The remedy list as it stands, without proving one.
     const RemedyList* remedyList() const { return m_remedies ? &*m_remedies : nullptr; }
     /// The sentence of the last Fix, or of the remedy applied after it; empty after any
@@ -125,7 +127,7 @@ public:
     std::string status(Language language) const;
     /// The capacity of the last completed design, worked out once (a long search); none
     /// when the results are not current.
-    const Capacity* capacity();
+    const Capacity* capacity(CancelFlag cancel = nullptr);
     /// The capacity as the last capacity() worked it out, without a search; none since a
     /// run, an edit, Clear, Undo or Redo.
     const Capacity* knownCapacity() const { return m_capacity ? &*m_capacity : nullptr; }

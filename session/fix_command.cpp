@@ -44,14 +44,16 @@ void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& pro
     }
 }
 
-std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown) {
+std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown,
+                               CancelFlag cancel) {
     const Calculation& calculation = result.calculation;
     if (!calculation.assessment)
         return {};
-    return proveRemedies(shown, calculation.outcome.values, *calculation.assessment);
+    return proveRemedies(shown, calculation.outcome.values, *calculation.assessment, cancel);
 }
 
-FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language, Showing showing) {
+FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language, Showing showing,
+                     CancelFlag cancel) {
     FixResult fix;
     fix.before = readFieldTexts(fields);
     fix.result = calculateCommand(carried, fields, language, showing);
@@ -64,7 +66,12 @@ FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language
         return fix;
     }
     fix.fixedFrom = readFieldTexts(fields);
-    fix.remedies = remediesOf(fix.result, fix.fixedFrom);
+    fix.remedies = remediesOf(fix.result, fix.fixedFrom, cancel);
+    if (cancelled(cancel)) {
+        fix.remedies.clear();
+        fix.outcome = FixOutcome::Cancelled;
+        return fix;
+    }
     const Remedy* best = bestPassingRemedy(fix.remedies);
     if (!best) {
         fix.outcome = FixOutcome::NothingPasses;
@@ -93,6 +100,8 @@ std::string describe(const FixResult& fix, Language language) {
     case FixOutcome::NotCompleted:
         return zh ? "计算未完成，无法修正。"
                   : "The run did not complete, so there is nothing to fix.";
+    case FixOutcome::Cancelled:
+        return zh ? "修正已取消，未作任何改动。" : "Fix was cancelled; nothing was changed.";
     }
     return {};
 }

@@ -20,6 +20,7 @@ enum class FixOutcome {
     AlreadyPasses, ///< every check passes: nothing to fix
     NothingPasses, ///< no remedy passes every check: nothing applied
     NotCompleted,  ///< the run stopped, so there is no design to fix
+    Cancelled,     ///< the user stopped the search for remedies: nothing applied
 };
 
 /// Everything one Fix gives a front end to show.
@@ -34,7 +35,7 @@ struct FixResult {
 
 /// One Fix on the fields, with the memory of the runs before in `carried`.
 FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language,
-                     Showing showing = Showing::Everything);
+                     Showing showing = Showing::Everything, CancelFlag cancel = nullptr);
 
 /// Puts a remedy into the fields: the texts it was proven on, then its changes. The values
 /// it sets, and the strand count that goes with a diameter it sets, are the next run's own
@@ -45,7 +46,8 @@ void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& pro
 
 /// The proven remedies of the design a Calculate left (nothing for a stopped run), for a
 /// front end's list of remedies.
-std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown);
+std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown,
+                               CancelFlag cancel = nullptr);
 
 /// The outcome in a sentence, naming the remedy applied.
 std::string describe(const FixResult& fix, Language language);

@@ -119,7 +119,7 @@ namespace {
 // The largest factor of the loads for which a trial of the design with `fixed` and the
 // loads scaled holds.
 CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& values,
-                              std::vector<FieldChange> fixed) {
+                              std::vector<FieldChange> fixed, CancelFlag cancel) {
     // A DC-fed row takes its current from its requirement: the DC load is what grows.
     std::array<std::optional<DcRequirement>, 9> dc{};
     std::array<bool, 9> dcFed{};
@@ -157,6 +157,9 @@ CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& value
                 text = formatNumber(values.loadI[i] * hundredths / 100);
             }
         }
+        // A cancelled search fails every factor left, which ends it at once.
+        if (cancelled(cancel))
+            return CapacityLimit::Rise;
         return tried[hundredths] = failure(trialRun(shown, changes, std::nullopt));
     };
 
@@ -201,7 +204,7 @@ CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& value
 
 } // namespace
 
-Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
+Capacity designCapacity(const FieldTexts& shown, const DesignValues& values, CancelFlag cancel) {
     // The core as the run had it, given; the turns as the run left them.
     const std::vector<FieldChange> core{{Field::chkCore, "1"},
                                         {Field::TxtEI, formatNumber(values.EI)},
@@ -209,11 +212,11 @@ Capacity designCapacity(const FieldTexts& shown, const DesignValues& values) {
                                         {Field::txtW1, shown[indexOf(Field::txtW1)]}};
     // As wound, the wires and strands are the ones the run left in the fields.
     Capacity capacity;
-    capacity.asWound = searchCapacity(shown, values, core);
+    capacity.asWound = searchCapacity(shown, values, core, cancel);
     std::vector<FieldChange> rewound = core;
     for (int k = kPrimary; k <= kLastSecondary; ++k)
         rewound.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
-    capacity.rewound = searchCapacity(shown, values, std::move(rewound));
+    capacity.rewound = searchCapacity(shown, values, std::move(rewound), cancel);
     return capacity;
 }
 

@@ -16,6 +16,7 @@
 #include "checks/checks.h"
 #include "design/design_values.h"
 #include "fields/form_fields.h"
+#include "studies/trial_run.h"
 #include "text/language.h"
 
 #include <optional>
@@ -52,7 +53,9 @@ std::string_view capacityLimitName(CapacityLimit limit);
 /// this core, 1.24 ×, 74 W, the secondary slot limiting.").
 std::string capacitySentence(const Capacity& capacity, Language language);
 
-/// The capacity of the completed design whose run left the field texts `shown`.
-Capacity designCapacity(const FieldTexts& shown, const DesignValues& values);
+/// The capacity of the completed design whose run left the field texts `shown`; when
+/// `cancel` stops the search, what it has found so far, which the caller discards.
+Capacity designCapacity(const FieldTexts& shown, const DesignValues& values,
+                        CancelFlag cancel = nullptr);
 
 } // namespace eidesign

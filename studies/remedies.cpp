@@ -279,7 +279,7 @@ bool improves(const Assessment& before, const Assessment& after, CheckKind kind)
 } // namespace
 
 std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
-                                  const Assessment& assessment) {
+                                  const Assessment& assessment, CancelFlag cancel) {
     const Check* worst = worstCheck(assessment);
     if (!worst)
         return {};
@@ -316,6 +316,8 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
                 if (!tried.insert(std::move(key)).second)
                     continue;
 
+                if (cancelled(cancel))
+                    return {};
                 TrialRun trial = trialRun(shown, node.changes, answer);
                 if (!trial.assessment)
                     continue;

@@ -49,9 +49,10 @@ struct Remedy {
 };
 
 /// The remedies of a completed design whose run left the field texts `shown`, with its
-/// working values and assessment; nothing when every check passes.
+/// working values and assessment; nothing when every check passes or when `cancel` stops
+/// the search.
 std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
-                                  const Assessment& assessment);
+                                  const Assessment& assessment, CancelFlag cancel = nullptr);
 
 /// The best remedy that passes every check, if any.
 const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);

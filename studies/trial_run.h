@@ -11,6 +11,7 @@
 #include "estimates/estimates.h"
 #include "fields/form_fields.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,16 @@ struct FieldChange {
 
     bool operator==(const FieldChange&) const = default;
 };
+
+/// Asked between the full runs of a long search (remedies, capacity): a front end that runs
+/// the search on a thread of its own sets it to stop the search; none, or false, runs it to
+/// its end.
+using CancelFlag = const std::atomic<bool>*;
+
+/// Whether the search with this flag has been cancelled.
+inline bool cancelled(CancelFlag cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
 
 /// What a trial came to.
 struct TrialRun {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include <string>
 #include <utility>
@@ -123,6 +124,22 @@ TEST_F(SessionSteps, ARemedyOfTheListIsAppliedAndTakenBack) {
     EXPECT_EQ(session.applyRemedy(99, fields, Language::English), nullptr);
     ASSERT_TRUE(session.undo(fields));
     EXPECT_EQ(fields.texts(), before);
+}
+
+// A search on a thread of the front end's own stops when asked, and leaves no half answer.
+TEST_F(SessionSteps, ACancelledSearchChangesNothing) {
+    std::atomic<bool> cancel{true};
+    const FixResult& fix = session.fix(fields, Language::English, &cancel);
+    EXPECT_EQ(fix.outcome, FixOutcome::Cancelled);
+    EXPECT_FALSE(session.canUndo());
+    EXPECT_EQ(session.remedies(&cancel), nullptr);
+    EXPECT_EQ(session.capacity(&cancel), nullptr);
+    EXPECT_EQ(session.knownCapacity(), nullptr);
+    EXPECT_EQ(session.status(Language::English), "Fix was cancelled; nothing was changed.");
+    // Not cancelled, the same searches give their answers.
+    cancel = false;
+    EXPECT_NE(session.remedies(&cancel), nullptr);
+    EXPECT_NE(session.capacity(&cancel), nullptr);
 }
 
 TEST_F(SessionSteps, EditsSeenInTheFieldsAreEdits) {
