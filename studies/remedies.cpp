@@ -394,20 +394,25 @@ std::string remedySummary(const Remedy& remedy, const FieldTexts& shown, Languag
             out += language == Language::Chinese ? "，" : ", ";
         out += part;
     };
+    // In the words of the form's labels, not its field names: "primary turns", not "W1".
+    const bool zh = language == Language::Chinese;
     if (changed(Field::TxtEI) || changed(Field::txtH) || changed(Field::chkCore))
-        add("EI-" + after[indexOf(Field::TxtEI)] + " × " + after[indexOf(Field::txtH)] + " mm");
+        add((zh ? "铁心 EI-" : "core EI-") + after[indexOf(Field::TxtEI)] + " × " +
+            after[indexOf(Field::txtH)] + " mm");
     // A new core's turns are worked out anew ("0"), which needs no word.
     if (changed(Field::txtW1) && after[indexOf(Field::txtW1)] != "0")
-        add("W1 " + after[indexOf(Field::txtW1)]);
+        add((zh ? "初级匝数 " : "primary turns ") + after[indexOf(Field::txtW1)]);
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const std::string& d = after[indexOf(kDiameterFields[i])];
         if (!changed(kDiameterFields[i]) || d == "0")
             continue;
-        std::string part = std::string(kWindingNames[i]) + " " + d + " mm";
+        const std::string winding(kWindingNames[i]);
+        std::string part =
+            zh ? winding + " 线径 " + d + " mm" : "wire of " + winding + " " + d + " mm";
         const std::string& n = after[indexOf(kStrandFields[i])];
         if (n != "1")
-            part += " × " + n;
+            part += zh ? " × " + n + " 根" : " × " + n + " strands";
         add(part);
     }
     return out;

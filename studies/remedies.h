@@ -57,13 +57,14 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
 /// The best remedy that passes every check, if any.
 const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);
 
-/// The remedy's changes in a few words ("EI-76.2 × 33 mm, W1 880, S1 1.15 mm × 2"); the
-/// diameters it clears are implied by the new turns or core and not named.
+/// The remedy's changes in a few words, in the form's labels ("core EI-76.2 × 33 mm, primary
+/// turns 880, wire of S1 1.15 mm × 2 strands"); the diameters it clears are implied by the
+/// new turns or core and not named.
 std::string remedySummary(const Remedy& remedy, const FieldTexts& shown,
                           Language language = Language::English);
 
 /// The remedy in one line: what it changes, then the verdict and the key figures after it
-/// ("EI-76.2 × 33 mm: passes every check; K1 0.85, K2 0.80, B 1.20 T, U21 2.3 %, rise
+/// ("core EI-76.2 × 33 mm: passes every check; K1 0.85, K2 0.80, B 1.20 T, U21 2.3 %, rise
 /// 18.6 K, core 1.446 kg").
 std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language);
 
