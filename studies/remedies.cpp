@@ -28,9 +28,14 @@ constexpr unsigned usedWire(int k) {
     return 1U << (2 + k);
 }
 
-// The larger cores tried, lightest first: enough to reach from the smallest
-// table core past the next two sizes with every stack they have.
-constexpr std::size_t kLargerCoresTried = 12;
+// The lightest core tried, as a share of the weight of the design's own: the selection's
+// core carries the load with room to spare, and far lighter ones only cost trials. With
+// this bound, Fix's core was never heavier than the lightest table core that passes, over
+// three sweeps of 2 000 varied designs (bench/fix_sweep.cpp, seeds 1, 3 and 7).
+constexpr double kLightestCoreTried = 0.6;
+// Once a remedy passes, the lighter designs that each take one more change: the heaviest
+// of those lighter than it, which are the nearest to passing.
+constexpr std::size_t kLighterExpanded = 12;
 // Distinct thinner insulated diameters tried for a slot's widest winding.
 constexpr int kThinnerWiresTried = 2;
 // Combinations go no deeper than a new core or new turns and a wire for each slot.
@@ -204,29 +209,28 @@ void turnsStep(const DesignValues& values, const FieldTexts& texts, std::vector<
     steps.push_back(std::move(step));
 }
 
-// The lightest larger cores of the tables, each given with its turns worked out anew.
+// The cores of the tables, lightest first, each given with its turns worked out anew.
 void coreSteps(const DesignValues& values, const FieldTexts& texts, std::vector<Step>& steps) {
     struct Candidate {
         double EI;
         double H;
         double weight;
     };
+    // Every table core but the design's own, a lighter one too: the selection by output
+    // power is a rule of thumb, and a lighter core may pass where its choice does not.
     std::vector<Candidate> cores;
     for (double EI : kGivenCoreSizes) {
-        if (EI < values.EI)
-            continue;
         const CoreData core = lookupCoreData(EI);
         const TableStacks stacks = tableStacks(EI);
         for (double H : stacks.heights()) {
             const double weight = coreWeight(core, H);
-            if (weight > values.Wcore)
-                cores.push_back({EI, H, weight});
+            if ((EI == values.EI && H == values.H) || weight < kLightestCoreTried * values.Wcore)
+                continue;
+            cores.push_back({EI, H, weight});
         }
     }
     std::stable_sort(cores.begin(), cores.end(),
                      [](const Candidate& a, const Candidate& b) { return a.weight < b.weight; });
-    if (cores.size() > kLargerCoresTried)
-        cores.resize(kLargerCoresTried);
     for (const Candidate& core : cores) {
         Step step{{{Field::chkCore, "1"},
                    {Field::TxtEI, text(core.EI)},
@@ -347,6 +351,15 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
         });
         if (next.empty())
             break;
+        // The lightest first, and no more of them than a search of a few milliseconds takes:
+        // a core far lighter than the one that passes fails by more than one change mends.
+        if (std::isfinite(lightest) && next.size() > kLighterExpanded) {
+            std::stable_sort(next.begin(), next.end(),
+                             [](const Expandable& a, const Expandable& b) {
+                                 return a.trial.outcome.values.Wcore > b.trial.outcome.values.Wcore;
+                             });
+            next.resize(kLighterExpanded);
+        }
         // Combinations: each trial that completed takes one more change of another kind.
         toExpand.clear();
         for (Expandable& done : next) {
