@@ -247,6 +247,8 @@ std::string carriedValueName(const CarriedValue& value, Language language) {
     const bool zh = language == Language::Chinese;
     if (value.field == Field::txtW1)
         return (zh ? "P1 匝数 " : "P1 turns ") + value.text;
+    if (value.field == Field::chkCore)
+        return (zh ? "铁心 " : "core ") + value.text + " mm";
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const std::string winding(kWindingNames[i]);
@@ -283,6 +285,8 @@ std::string carriedOverLine(const std::vector<CarriedValue>& carried, Language l
         std::string symbol;
         if (value.field == Field::txtW1)
             symbol = "W1";
+        if (value.field == Field::chkCore)
+            symbol = language == Language::Chinese ? "铁心" : "core";
         for (int k = kPrimary; k <= kLastSecondary; ++k) {
             const auto i = static_cast<std::size_t>(k);
             // The winding's index as one digit (1 to 8) after the letter.

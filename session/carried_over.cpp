@@ -6,6 +6,7 @@
 #include "text/number_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eidesign {
 namespace {
@@ -79,10 +80,26 @@ Calculation CarriedOver::calculate(FormFields& fields) {
     // The size and stack are the user's only while the core is given.
     const bool coreGiven = found[0] == "1";
 
+    // A core a Fix chose is the run's while the fields still hold it; any other tick, size or
+    // stack is the user's.
+    const bool coreChosen = std::exchange(m_coreChosen, false);
+    if (!coreChosen && m_core && !holdsChosenCore(fields))
+        m_core.reset();
+
     WriteTracker run(fields);
     Calculation calculation = eidesign::calculate(run);
     for (std::size_t i = 0; i < kRunLeft.size(); ++i)
         (*inputs)[kDesignInputs.size() + i] = fields.text(kRunLeft[i]);
+    if (coreChosen && coreGiven) {
+        m_core = ChosenCore{found[1], found[2], inputs};
+    } else if (m_core) {
+        bool changed = false;
+        for (std::size_t j = 0; j < kDesignInputs.size() && !changed; ++j)
+            changed = !sameInput((*m_core->inputs)[j], (*inputs)[j]);
+        if (changed)
+            calculation.carriedOver.push_back(
+                {Field::chkCore, "EI-" + m_core->size + " × " + m_core->stack});
+    }
     const auto changedSince = [&](const InputTexts& then, Field field) {
         for (std::size_t j = 0; j < kDesignInputs.size(); ++j) {
             if (!sameInput(then[j], (*inputs)[j]))
@@ -137,11 +154,21 @@ Calculation CarriedOver::calculate(FormFields& fields) {
 }
 
 void CarriedOver::clear(FormFields& fields) {
+    // A core the run chose goes with the rest of its choices: the next run selects anew.
+    if (holdsChosenCore(fields))
+        fields.setText(Field::chkCore, "0");
     clearFields(fields);
     reset();
 }
 
+bool CarriedOver::holdsChosenCore(const FormFields& fields) const {
+    return m_core && fields.holds(Field::chkCore, "1") &&
+           fields.holds(Field::TxtEI, m_core->size) && fields.holds(Field::txtH, m_core->stack);
+}
+
 bool CarriedOver::holdsRunValue(Field field, const FormFields& fields) const {
+    if (field == Field::chkCore || field == Field::TxtEI || field == Field::txtH)
+        return holdsChosenCore(fields);
     const std::optional<std::size_t> i = carriedIndex(field);
     return i && m_written[*i] && m_written[*i]->text == fields.text(field);
 }
@@ -154,6 +181,8 @@ void CarriedOver::adopt(Field field) {
 }
 
 void CarriedOver::chooseForRun(Field field) {
+    if (field == Field::chkCore)
+        m_coreChosen = true;
     if (const std::optional<std::size_t> i = carriedIndex(field)) {
         m_written[*i].reset();
         m_chosen[*i] = true;
@@ -164,6 +193,8 @@ void CarriedOver::reset() {
     for (std::optional<Written>& written : m_written)
         written.reset();
     m_chosen.fill(false);
+    m_core.reset();
+    m_coreChosen = false;
 }
 
 } // namespace eidesign

@@ -51,7 +51,8 @@ public:
     Calculation calculate(FormFields& fields);
     /// Clear ("0" into the diameters and the primary turns); nothing is carried over after it.
     void clear(FormFields& fields);
-    /// Whether a carried field still holds the text a run wrote into it.
+    /// Whether a carried field still holds the text a run wrote into it; for the core tick,
+    /// its size and stack, whether they hold a core that Fix or a remedy gave the design.
     bool holdsRunValue(Field field, const FormFields& fields) const;
     /// Forgets every run, as a fresh form.
     void reset();
@@ -59,6 +60,8 @@ public:
     void adopt(Field field);
     /// Takes the field's present text as the next run's own choice, as if that run had worked
     /// it out: what Fix or a remedy writes. A later change of a design input carries it over.
+    /// The core tick (chkCore) ticked so, with its size and stack, is a core the run chose:
+    /// carried over and named like a wire after the loads change, and Clear unticks it.
     void chooseForRun(Field field);
 
 private:
@@ -71,6 +74,16 @@ private:
     };
     std::array<std::optional<Written>, kCarriedFields.size()> m_written;
     std::array<bool, kCarriedFields.size()> m_chosen{}; ///< chooseForRun, until the next run
+    // A core that Fix or a remedy gave a design the user had given none: its size and stack
+    // as the run took them, and the design inputs it was chosen for.
+    struct ChosenCore {
+        std::string size;
+        std::string stack;
+        std::shared_ptr<const InputTexts> inputs;
+    };
+    std::optional<ChosenCore> m_core;
+    bool m_coreChosen = false; ///< chooseForRun(chkCore), until the next run
+    bool holdsChosenCore(const FormFields& fields) const;
 };
 
 } // namespace eidesign

@@ -33,9 +33,6 @@ constexpr unsigned usedWire(int k) {
 // this bound, Fix's core was never heavier than the lightest table core that passes, over
 // three sweeps of 2 000 varied designs (bench/fix_sweep.cpp, seeds 1, 3 and 7).
 constexpr double kLightestCoreTried = 0.6;
-// Once a remedy passes, the lighter designs that each take one more change: the heaviest
-// of those lighter than it, which are the nearest to passing.
-constexpr std::size_t kLighterExpanded = 12;
 // Distinct thinner insulated diameters tried for a slot's widest winding.
 constexpr int kThinnerWiresTried = 2;
 // Combinations go no deeper than a new core or new turns and a wire for each slot.
@@ -351,15 +348,6 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
         });
         if (next.empty())
             break;
-        // The lightest first, and no more of them than a search of a few milliseconds takes:
-        // a core far lighter than the one that passes fails by more than one change mends.
-        if (std::isfinite(lightest) && next.size() > kLighterExpanded) {
-            std::stable_sort(next.begin(), next.end(),
-                             [](const Expandable& a, const Expandable& b) {
-                                 return a.trial.outcome.values.Wcore > b.trial.outcome.values.Wcore;
-                             });
-            next.resize(kLighterExpanded);
-        }
         // Combinations: each trial that completed takes one more change of another kind.
         toExpand.clear();
         for (Expandable& done : next) {

@@ -75,6 +75,35 @@ TEST(SessionFix, ItsWiresAreCarriedOverWhenTheLoadsChange) {
             << controlName(wire);
 }
 
+// A core Fix gave a design that had none is the run's choice, not a tick the user made.
+TEST(SessionFix, ItsCoreIsCarriedOverAndClearUnticksIt) {
+    InMemoryFields fields =
+        answered({{Field::cboU2, "12"}, {Field::cboI2, "5"}, {Field::cboE5, "15"}});
+    DesignSession session;
+    session.calculate(fields, Language::English);
+    ASSERT_EQ(session.fix(fields, Language::English).outcome, FixOutcome::Applied);
+    ASSERT_EQ(fields.text(Field::chkCore), "1");
+    EXPECT_TRUE(session.holdsRunValue(Field::TxtEI, fields));
+    fields.setText(Field::cboI2, "4");
+    session.edited(Field::cboI2);
+    const std::vector<Field> carried = carriedFields(session.calculate(fields, Language::English));
+    ASSERT_FALSE(carried.empty());
+    EXPECT_EQ(carried.front(), Field::chkCore);
+    EXPECT_EQ(fields.text(Field::txtRO).rfind("kept core, W1", 0), 0u) << fields.text(Field::txtRO);
+    session.clear(fields);
+    EXPECT_EQ(fields.text(Field::chkCore), "0");
+    EXPECT_EQ(fields.text(Field::TxtEI), "0");
+    // A tick the user gives is the user's: Clear keeps it.
+    fields.setText(Field::chkCore, "1");
+    fields.setText(Field::TxtEI, "66");
+    fields.setText(Field::txtH, "32");
+    session.calculate(fields, Language::English);
+    EXPECT_FALSE(session.holdsRunValue(Field::TxtEI, fields));
+    session.clear(fields);
+    EXPECT_EQ(fields.text(Field::chkCore), "1");
+    EXPECT_EQ(fields.text(Field::TxtEI), "66");
+}
+
 // A DC-fed row's voltage and current are found anew by every run: not a change of the design.
 TEST(SessionFix, OnADcFedDesignLeavesNothingCarriedOver) {
     InMemoryFields fields = answered({{Field::dcS1, "bridge:35V:3A:4700uF"}});

@@ -190,6 +190,18 @@ TEST(Fix, AppliesTheBestPassingRemedyAndKeepsWhatWasBefore) {
     EXPECT_TRUE(kept.result.calculation.carriedOver.empty());
 }
 
+// The lightest design that passes, not the first: a larger core with thinner wires on it
+// beats a still larger core that passes with the wires it is given.
+TEST(Fix, FindsTheLightestCoreThatPasses) {
+    RecordingFields fields({{Field::cboU2, "12"}, {Field::cboI2, "5"}, {Field::cboE5, "15"}});
+    fields.answers = {"48"};
+    CarriedOver carried;
+    const FixResult fix = fixCommand(carried, fields, Language::English);
+    ASSERT_EQ(fix.outcome, FixOutcome::Applied);
+    EXPECT_LE(fix.result.calculation.outcome.values.Wcore, 1.002);
+    EXPECT_EQ(fields[Field::txtRO], "passes every check");
+}
+
 TEST(Fix, AppliesNothingWhenNoRemedyPassesOrNothingIsWrong) {
     // Seven secondaries on EI-48: every slot change still leaves one over its limit.
     RecordingFields failing(kSevenSecondaries);
