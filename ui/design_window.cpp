@@ -4,6 +4,7 @@
 #include "tables/selection_tables.h"
 #include "text/number_text.h"
 #include "ui/form_controls.h"
+#include "ui/long_search.h"
 #include "ui/rectifier_load_dialog.h"
 #include "ui/report_preview.h"
 #include "ui/window_fonts.h"
@@ -23,12 +24,9 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -38,37 +36,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The controls the form table has no row for, in twips as its rows are. The tick that
-// gives the core sits at the end of the core row, after the flux density's "T" and
-// inside the frame (7320); the Fix button under the right end of the verdict box,
-// outside the frame, as wide as "修正(I)" and its menu arrow need.
+// A control the form table has no row for, in twips as its rows are: the tick that gives
+// the core sits at the end of the core row, after the flux density's "T" and inside the
+// frame (7320). The Fix button's place is in design_window_fix.cpp.
 constexpr TwipsRect kCoreTickPlace{6150, 2520, 1140, 270};
-constexpr TwipsRect kFixButtonPlace{7395, 1665, 930, 375};
-
-// A menu entry shows "&" as an access key: a remedy's own text must show it as it is.
-QString menuText(std::string_view text) {
-    return toQString(text).replace(u'&', QStringLiteral("&&"));
-}
-
-// One change of the session on the stack: `step(false)` takes it back, `step(true)` makes it
-// again. The first redo, as the stack pushes it, is the change itself, already made.
-class ChangeCommand final : public QUndoCommand {
-public:
-    ChangeCommand(const QString& text, std::function<void(bool)> step)
-        : QUndoCommand(text)
-        , m_step(std::move(step)) {}
-    void undo() override { m_step(false); }
-    void redo() override {
-        if (m_done)
-            m_step(true);
-        m_done = true;
-    }
-
-private:
-    std::function<void(bool)> m_step;
-    bool m_done = false;
-};
-
 } // namespace
 
 DesignWindow::DesignWindow(Language language, QWidget* parent)
@@ -76,6 +47,7 @@ DesignWindow::DesignWindow(Language language, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_fields(*this)
     , m_marks(m_fields)
+    , m_search(std::make_unique<LongSearch>(m_session, m_fields, *this))
     , m_language(language) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -215,6 +187,15 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
+    // The Fix button's list opens from the keyboard as a drop-down box's does.
+    if (watched == m_fixButton && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) ||
+            key->key() == Qt::Key_F4) {
+            showRemedyList();
+            return true;
+        }
+    }
     QLineEdit& size = m_fields.edit(Field::TxtEI);
     if (watched == &size && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         showSizeArrow();
@@ -246,24 +227,6 @@ void DesignWindow::showSizeArrow() {
     // "133.2" must read whole in a box 49 px wide.
     QLineEdit& size = m_fields.edit(Field::TxtEI);
     size.actions().constFirst()->setVisible(!size.isReadOnly() && size.hasFocus());
-}
-
-void DesignWindow::createFixButton() {
-    m_fixButton = new QToolButton(this);
-    placeControl(*m_fixButton, "cmdFix", kFixButtonPlace);
-    //: Button under the verdict, 62 px wide with its menu arrow; & marks the access key,
-    //: which must differ from the other buttons' (C, L, P, X) and the menus' (F, E, H).
-    m_fixButton->setText(tr("修正(&I)"));
-    //: Tooltip of the Fix button.
-    m_fixButton->setToolTip(tr("应用能通过全部检查的最佳修正方案；箭头列出全部方案"));
-    m_fixButton->setFont(fontFor(FontRole::Arial9));
-    m_fixButton->setPopupMode(QToolButton::MenuButtonPopup);
-    m_fixButton->setFocusPolicy(Qt::StrongFocus);
-    m_fixMenu = new QMenu(m_fixButton);
-    m_fixMenu->setObjectName(QStringLiteral("fixMenu"));
-    m_fixButton->setMenu(m_fixMenu);
-    connect(m_fixMenu, &QMenu::aboutToShow, this, &DesignWindow::listRemedies);
-    connect(m_fixButton, &QToolButton::clicked, this, &DesignWindow::fix);
 }
 
 void DesignWindow::createDcMarks() {
@@ -379,6 +342,7 @@ void DesignWindow::editRectifierLoad(int winding) {
     // The second half of a centre tap is given with the row above it.
     const int fed = DesignSession::dcRowOf(m_fields, winding);
     const int row = fed == 0 ? winding : fed;
+    m_search->finish();
     RectifierLoadDialog dialog(m_session, m_fields, row, m_language, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -396,6 +360,7 @@ void DesignWindow::watchInput(Field field, QLineEdit& edit) {
 }
 
 void DesignWindow::editField(Field field, std::string_view text) {
+    m_search->finish();
     m_fields.setText(field, text);
     inputEdited(field);
 }
@@ -407,6 +372,7 @@ void DesignWindow::inputEdited(Field field) {
     m_undo->clear();
     m_marks.setStale(m_session.stale());
     showCarried();
+    Q_EMIT commandsChanged();
 }
 
 void DesignWindow::showCarried() {
@@ -415,6 +381,7 @@ void DesignWindow::showCarried() {
 }
 
 void DesignWindow::calculate() {
+    m_search->finish();
     m_session.calculate(m_fields, m_language);
     showSession(true);
     warnIfStopped();
@@ -452,90 +419,7 @@ void DesignWindow::showSession(bool ran) {
         m_lastReport = reportOfRun(result->entered, result->shown, result->calculation);
     }
     m_fields.edit(Field::txtRO).setCursorPosition(0);
-}
-
-void DesignWindow::fix() {
-    const FixOutcome outcome = m_session.fix(m_fields, m_language).outcome;
-    showSession(true);
-    warnIfStopped();
-    if (outcome == FixOutcome::NotCompleted)
-        return; // the run's own warning has said why, or the user cancelled the question
-    const QString sentence = toQString(m_session.status(m_language));
-    if (outcome != FixOutcome::Applied) {
-        // Nothing has changed that would show it: say so.
-        if (isVisible()) {
-            QMessageBox box(QMessageBox::Information, windowTitle(), sentence, QMessageBox::Ok,
-                            this);
-            box.setObjectName(QStringLiteral("fixOutcome"));
-            box.exec();
-        }
-        return;
-    }
-    //: What Undo takes back after a Fix, as in "Undo Fix".
-    pushChange(tr("修正"));
-    QLineEdit& verdict = m_fields.edit(Field::txtRO);
-    if (isVisible())
-        QToolTip::showText(verdict.mapToGlobal(QPoint(0, verdict.height())), sentence, &verdict);
-}
-
-void DesignWindow::takeRemedy(std::size_t index) {
-    if (m_session.applyRemedy(index, m_fields, m_language) == nullptr)
-        return;
-    showSession(true);
-    warnIfStopped();
-    //: What Undo takes back after a remedy chosen from the Fix list: "Undo Remedy".
-    pushChange(tr("修正方案"));
-}
-
-void DesignWindow::listRemedies() {
-    m_fixMenu->clear();
-    // Proven here when no Fix has proven them: a long search, made only when the list opens.
-    if (const RemedyList* list = m_session.remedies()) {
-        for (std::size_t i = 0; i < list->remedies.size(); ++i) {
-            QAction* entry = m_fixMenu->addAction(
-                menuText(remedyLine(list->remedies[i], list->provenOn, m_language)));
-            entry->setObjectName(QStringLiteral("remedy%1").arg(i));
-            // The one in the fields now is ticked.
-            entry->setCheckable(true);
-            entry->setChecked(list->applied == i);
-            connect(entry, &QAction::triggered, this, [this, i] { takeRemedy(i); });
-        }
-        if (list->remedies.empty())
-            //: The Fix list of a design that no remedy improves.
-            m_fixMenu->addAction(tr("没有修正方案"))->setEnabled(false);
-    } else if (m_session.resultsCurrent()) {
-        //: The Fix list of a design that passes every check.
-        m_fixMenu->addAction(tr("设计已通过全部检查"))->setEnabled(false);
-    } else {
-        //: The Fix list before a Calculate, or after an input was edited since.
-        m_fixMenu->addAction(tr("请先计算"))->setEnabled(false);
-    }
-    m_fixMenu->addSeparator();
-    //: Entry of the Fix list: how much more load the core of the design shown can carry.
-    QAction* capacity = m_fixMenu->addAction(tr("这个铁心能带多大负载？(&W)"));
-    capacity->setObjectName(QStringLiteral("actionCapacity"));
-    capacity->setEnabled(m_session.resultsCurrent());
-    connect(capacity, &QAction::triggered, this, &DesignWindow::showCapacity);
-}
-
-void DesignWindow::showCapacity() {
-    const Capacity* capacity = m_session.capacity();
-    if (capacity == nullptr)
-        return;
-    QMessageBox box(QMessageBox::Information, windowTitle(),
-                    toQString(capacitySentence(*capacity, m_language)), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("capacity"));
-    box.exec();
-}
-
-void DesignWindow::pushChange(const QString& text) {
-    m_undo->push(new ChangeCommand(text, [this](bool again) {
-        if (again)
-            m_session.redo(m_fields);
-        else
-            m_session.undo(m_fields);
-        showSession(false);
-    }));
+    Q_EMIT commandsChanged();
 }
 
 void DesignWindow::showVerdict() {
@@ -604,6 +488,7 @@ bool DesignWindow::confirmStalePrint() {
 }
 
 void DesignWindow::print() {
+    m_search->finish();
     if (!m_lastReport) {
         //: Print pressed before any Calculate has completed.
         QMessageBox::information(this, windowTitle(), tr("还没有可打印的设计：请先计算。"));
@@ -627,6 +512,7 @@ std::optional<DesignReport> DesignWindow::reportToPrint() const {
 void DesignWindow::showDesign(const FieldTexts& texts) {
     // A file keeps no runs: none of its values counts as written by a Calculate,
     // and no field is coloured, greyed or stale until the next one.
+    m_search->finish();
     m_session.open(m_fields, texts);
     m_undo->clear();
     showSession(false);
@@ -638,6 +524,7 @@ void DesignWindow::setDocument(std::string name, std::string file) {
 }
 
 void DesignWindow::clear() {
+    m_search->finish();
     m_session.clear(m_fields);
     m_undo->clear();
     showSession(false);

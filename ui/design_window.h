@@ -6,8 +6,11 @@
 // (WindowFields) with every command (Calculate, Fix, a remedy, Clear, a file
 // opened, an edit, Undo and Redo), and after each shows the session's state
 // with marks (FieldMarks): the last result's checks and verdict, the values
-// carried over, the stale and unreached results, the DC-fed rows. Nothing is
-// computed or decided here. A secondary that feeds a rectifier has no box for
+// carried over, the stale and unreached results, the DC-fed rows. Fix, the
+// proof of the Fix list's remedies and the capacity are long searches: they
+// run on copies on a thread of their own (LongSearch) while the form waits,
+// and Undo stays in step because the session they leave is the one the stack
+// steps. Nothing is computed or decided here. A secondary that feeds a rectifier has no box for
 // its DC requirement: the window holds the text among its fields, the
 // Rectifier load dialog asks the session for it, and the row's voltage and
 // current boxes show it as a mark while a Calculate finds their values.
@@ -20,6 +23,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +32,13 @@ class QCheckBox;
 class QComboBox;
 class QMenu;
 class QPaintEvent;
+class QPushButton;
 class QToolButton;
 class QUndoStack;
 
 namespace eidesign::ui {
+
+class LongSearch;
 
 /// The window Form1 with its fields, captions, lines and the Calculate, Clear, Print and
 /// Exit commands.
@@ -60,19 +67,30 @@ public:
     void clear();
     /// Exit: closes the window, which ends the application.
     void exitApplication();
-    /// Fix: the session's Fix; the best passing remedy applied and calculated, or a box
-    /// saying why nothing was changed.
+    /// Fix: the session's Fix, a search on a thread of its own (LongSearch); then the best
+    /// passing remedy applied and calculated, or a box saying why nothing was changed.
     void fix();
     /// Remedy `index` of the Fix list, applied by the session to the texts it was proven on
     /// and calculated.
     void takeRemedy(std::size_t index);
-    /// What the core of the last completed run can carry, in a box.
+    /// What the core of the last completed run can carry, in a box once it is worked out.
     void showCapacity();
-    /// Fills the Fix button's menu: the session's remedies of the design shown, then the
-    /// capacity.
+    /// The caption of the capacity command, in menus.
+    static QString capacityText();
+    /// Fills the Fix button's menu: the session's remedies of the design shown, proven first
+    /// (on a thread of their own, the list saying so meanwhile) when no Fix has proven them,
+    /// then the capacity.
     void listRemedies();
+    /// Opens the Fix button's menu under it, as its arrow, Alt+Down or F4 on it do.
+    void showRemedyList();
     /// The Fix button's menu.
     QMenu& fixMenu() const { return *m_fixMenu; }
+    /// Whether a long search (Fix, the proof of the list, the capacity) runs.
+    bool searching() const;
+    /// The long searches: the main window abandons one when it closes, the tests hold one up.
+    LongSearch& longSearch() const { return *m_search; }
+    /// Whether the last Calculate completed and no input was edited since.
+    bool resultsCurrent() const { return m_session.resultsCurrent(); }
     /// The Fix and remedies the user can take back; each step is the session's Undo or Redo.
     QUndoStack& undoStack() const { return *m_undo; }
     /// Rectifier load: the dialog for the DC requirement of secondary `winding` (2 = S1 to
@@ -114,6 +132,10 @@ Q_SIGNALS:
     void firstPainted();
     /// Emitted when a secondary's DC requirement has changed, which no box shows as text.
     void dcRequirementsChanged();
+    /// Emitted when a long search starts or ends: the other commands wait for it.
+    void searchingChanged(bool searching);
+    /// Emitted after every command and edit, when what the commands apply to may have changed.
+    void commandsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -135,17 +157,24 @@ private:
     void showSession(bool ran);
     void showVerdict();
     void warnIfStopped();
+    void showFixOutcome(FixOutcome outcome);
+    void fillFixMenu(bool proving);
+    void showCapacityBox();
     void pushChange(const QString& text);
+    void forgetTypedUndo();
 
     WindowFields m_fields;
     FieldMarks m_marks;
     DesignSession m_session;
+    std::unique_ptr<LongSearch> m_search; // after the session, which its searches copy
     // The sheet of the last completed run: a stopped run leaves it for Print, and it keeps
     // the time it was made while the session shows the same result.
     std::optional<DesignReport> m_lastReport;
     QCheckBox* m_coreTick = nullptr;
     QToolButton* m_fixButton = nullptr;
     QMenu* m_fixMenu = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    bool m_listing = false; // the Fix list's remedies are being proven
     QUndoStack* m_undo = nullptr;
     std::array<QToolButton*, 9> m_dcMarks{}; // by winding, S1 (2) to S7 (8)
     Qt::FocusPolicy m_dropDownFocus = Qt::StrongFocus;

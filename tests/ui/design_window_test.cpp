@@ -18,6 +18,7 @@
 #include "tests/ui/dialog_watchdog.h"
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
+#include "ui/long_search.h"
 #include "ui/window_fields.h"
 #include "ui/window_language.h"
 
@@ -38,11 +39,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +127,14 @@ private Q_SLOTS:
     void fixThatChangesNothing();
     void remedyListIsTheCoresAndAppliesOne();
     void capacityOfTheCoreShown();
+    void fixRunsOnACopyOffTheInterfaceThread();
+    void fixAsksTheCoreQuestionHereOnce_data();
+    void fixAsksTheCoreQuestionHereOnce();
+    void searchLocksTheFormUntilCancelled_data();
+    void searchLocksTheFormUntilCancelled();
+    void cancelledListOrCapacityKeepsNothing();
+    void fixListOpensFromTheKeyboard_data();
+    void fixListOpensFromTheKeyboard();
     void rectifierLoadWrittenAndCalculated_data();
     void rectifierLoadWrittenAndCalculated();
     void rectifierLoadOfACentreTapRemoved();
@@ -147,6 +158,12 @@ private:
     void giveCore(const QString& size, const QString& stack);
     void chooseFromRowMenu(const QString& name);
     QStringList remedyEntries();
+    void waitForSearch() { QTRY_VERIFY(!m_window->searching()); }
+    // Holds every search on its thread until it is cancelled, so that a test sees it run.
+    void holdSearches() {
+        m_window->longSearch().setGate([](eidesign::CancelFlag flag) { flag->wait(false); });
+    }
+    QStringList fixMenuTexts() const;
 
     std::unique_ptr<eidesign::ui::WindowTranslation> m_translation;
     std::unique_ptr<DesignWindow> m_window;
@@ -810,6 +827,9 @@ void DesignWindowTest::giveCore(const QString& size, const QString& stack) {
 QStringList DesignWindowTest::remedyEntries() {
     QMenu& menu = m_window->fixMenu();
     Q_EMIT menu.aboutToShow();
+    // Proven on the search's thread when no Fix has proven them; the list fills in after.
+    if (!QTest::qWaitFor([this] { return !m_window->searching(); }))
+        return {u"<still proving>"_s};
     QStringList entries;
     for (const QAction* action : menu.actions()) {
         if (action->objectName().startsWith(u"remedy"_s))
@@ -893,6 +913,7 @@ void DesignWindowTest::fixMakesTheDesignPassAndUndoTakesItBack() {
     const eidesign::FieldTexts before = eidesign::readFieldTexts(m_window->fields());
 
     click(QStringLiteral("cmdFix"));
+    waitForSearch();
 
     for (Field judged : {Field::TextK1, Field::TextK2, Field::txtB, Field::txtU21, Field::txtRO})
         QCOMPARE(int(m_window->checkResult(judged)), int(CheckResult::Pass));
@@ -925,6 +946,7 @@ void DesignWindowTest::undoneFixStillNamesTheValuesCarriedOver() {
     click(QStringLiteral("cmdcaculate"));
     const eidesign::FieldTexts calculated = eidesign::readFieldTexts(m_window->fields());
     click(QStringLiteral("cmdFix"));
+    waitForSearch();
     QVERIFY(eidesign::readFieldTexts(m_window->fields()) != calculated);
 
     m_window->undoStack().undo();
@@ -966,6 +988,7 @@ void DesignWindowTest::fixThatChangesNothing() {
     });
 
     click(QStringLiteral("cmdFix"));
+    waitForSearch();
 
     QVERIFY2(box.contains(said), qPrintable(box));
     QVERIFY(eidesign::readFieldTexts(m_window->fields()) == calculated);
@@ -1021,8 +1044,9 @@ void DesignWindowTest::capacityOfTheCoreShown() {
         said = qobject_cast<QMessageBox*>(&dialog)->text();
         clickButton(dialog, QDialogButtonBox::Ok);
     });
-    Q_EMIT m_window->fixMenu().aboutToShow();
+    remedyEntries();
     m_window->fixMenu().findChild<QAction*>(u"actionCapacity"_s)->trigger();
+    QTRY_VERIFY(!said.isEmpty());
     // The same sentence the core gives for this design: 1.64 x the loads, the rise limiting.
     eidesign::InMemoryFields same(eidesign::readFieldTexts(m_window->fields()));
     eidesign::CarriedOver fresh;
@@ -1032,6 +1056,203 @@ void DesignWindowTest::capacityOfTheCoreShown() {
         eidesign::designCapacity(run.shown, run.calculation.outcome.values);
     QCOMPARE(capacity.asWound.factor, 1.64);
     QCOMPARE(said, toQString(eidesign::capacitySentence(capacity, eidesign::Language::Chinese)));
+}
+
+QStringList DesignWindowTest::fixMenuTexts() const {
+    QStringList texts;
+    for (const QAction* action : m_window->fixMenu().actions()) {
+        if (!action->isSeparator())
+            texts << action->text() + (action->isEnabled() ? u""_s : u" (disabled)"_s);
+    }
+    return texts;
+}
+
+// 24 V 5 A at 10 % does not fit. Fix, searched on a thread of its own, leaves every field as
+// the core's Fix of the same texts after the same Calculate, the design passing every check,
+// and one Fix to undo.
+void DesignWindowTest::fixRunsOnACopyOffTheInterfaceThread() {
+    type(QStringLiteral("cboU2"), QStringLiteral("24"));
+    type(QStringLiteral("cboI2"), QStringLiteral("5"));
+    type(QStringLiteral("cboE5"), QStringLiteral("10"));
+    eidesign::InMemoryFields same(eidesign::readFieldTexts(m_window->fields()));
+    click(QStringLiteral("cmdcaculate"));
+    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Fail));
+    eidesign::CarriedOver carried;
+    eidesign::calculateCommand(carried, same, eidesign::Language::Chinese);
+    QCOMPARE(int(eidesign::fixCommand(carried, same, eidesign::Language::Chinese).outcome),
+             int(eidesign::FixOutcome::Applied));
+
+    QThread* const interface = QThread::currentThread();
+    std::atomic<bool> elsewhere = false;
+    m_window->longSearch().setGate(
+        [&](eidesign::CancelFlag) { elsewhere = QThread::currentThread() != interface; });
+    click(QStringLiteral("cmdFix"));
+    QVERIFY(m_window->searching());
+    waitForSearch();
+
+    QVERIFY(elsewhere);
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) == same.texts());
+    QCOMPARE(text(QStringLiteral("txtRO")), u"通过全部检查"_s);
+    QCOMPARE(m_window->undoStack().count(), 1);
+    QCOMPARE(m_window->undoStack().undoText(), u"修正"_s);
+}
+
+void DesignWindowTest::fixAsksTheCoreQuestionHereOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("core");
+    QTest::addColumn<QString>("said"); // the box of a Fix that changes nothing
+    QTest::newRow("EI-48, which passes") << "core48"
+                                         << "48" << u"无需修正"_s;
+    // Its remedies are proven on EI-57 too: 1906 turns for 1.50 T.
+    QTest::newRow("EI-57, fixed on EI-57") << "core57"
+                                           << "57" << QString();
+}
+
+// 12 V 1 A at 10 % asks which core to take. A Fix without a Calculate before it asks once,
+// on this thread, and its search designs on the core chosen.
+void DesignWindowTest::fixAsksTheCoreQuestionHereOnce() {
+    QFETCH(QString, button);
+    QFETCH(QString, core);
+    QFETCH(QString, said);
+    type(QStringLiteral("cboU2"), QStringLiteral("12"));
+    type(QStringLiteral("cboI2"), QStringLiteral("1"));
+    type(QStringLiteral("cboE5"), QStringLiteral("10"));
+    m_dialogs->expect([&](QWidget& dialog) {
+        auto* choice = dialog.findChild<QCommandLinkButton*>(button);
+        QVERIFY(choice);
+        QTest::mouseClick(choice, Qt::LeftButton);
+    });
+    QString box;
+    if (!said.isEmpty())
+        m_dialogs->expect([&](QWidget& dialog) {
+            box = qobject_cast<QMessageBox*>(&dialog)->text();
+            clickButton(dialog, QDialogButtonBox::Ok);
+        });
+
+    click(QStringLiteral("cmdFix"));
+    waitForSearch();
+
+    QCOMPARE(text(QStringLiteral("TxtEI")), core);
+    QCOMPARE(text(QStringLiteral("txtRO")), u"通过全部检查"_s);
+    QVERIFY2(box.contains(said), qPrintable(box));
+    QCOMPARE(m_window->undoStack().canUndo(), said.isEmpty());
+}
+
+void DesignWindowTest::searchLocksTheFormUntilCancelled_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("the Cancel button") << false;
+    QTest::newRow("Esc in an input") << true;
+}
+
+// While a Fix searches, the form shows it and takes nothing (typing, a button, the tick);
+// cancelled, the Fix says so and every field is as it was, the typed ones included.
+void DesignWindowTest::searchLocksTheFormUntilCancelled() {
+    QFETCH(bool, escape);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    type(QStringLiteral("cboU2"), QStringLiteral("24"));
+    type(QStringLiteral("cboI2"), QStringLiteral("5"));
+    type(QStringLiteral("cboE5"), QStringLiteral("10"));
+    click(QStringLiteral("cmdcaculate"));
+    const eidesign::FieldTexts calculated = eidesign::readFieldTexts(m_window->fields());
+    QString said;
+    m_dialogs->expect([&](QWidget& dialog) {
+        said = qobject_cast<QMessageBox*>(&dialog)->text();
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    holdSearches();
+
+    click(QStringLiteral("cmdFix"));
+    auto* cancel = qobject_cast<QPushButton*>(control(QStringLiteral("cmdCancelSearch")));
+    QVERIFY(cancel);
+    QTRY_VERIFY(cancel->isVisible());
+    QVERIFY(!control(QStringLiteral("cmdFix"))->isEnabled());
+    QVERIFY(QGuiApplication::overrideCursor() &&
+            QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor);
+    QLineEdit* supply = qobject_cast<QComboBox*>(control(QStringLiteral("cboU1")))->lineEdit();
+    supply->setFocus();
+    QTest::keyClicks(supply, u"7"_s);
+    click(QStringLiteral("cmdclear"));
+    QTest::mouseClick(control(QStringLiteral("chkCore")), Qt::LeftButton, {}, QPoint(6, 9));
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) == calculated);
+    QVERIFY(m_window->searching());
+
+    if (escape)
+        QTest::keyClick(supply, Qt::Key_Escape);
+    else
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    waitForSearch();
+
+    QCOMPARE(said, u"修正已取消，未作任何改动。"_s);
+    QVERIFY(eidesign::readFieldTexts(m_window->fields()) == calculated);
+    QVERIFY(!m_window->undoStack().canUndo());
+    QVERIFY(!cancel->isVisible() && control(QStringLiteral("cmdFix"))->isEnabled());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    type(QStringLiteral("cboU1"), QStringLiteral("230"));
+}
+
+// The list opened before its remedies are proven says so and proves them; closed meanwhile,
+// it cancels the proof, and a cancelled capacity shows no box. Neither is kept as found:
+// the next asking searches again, to its end.
+void DesignWindowTest::cancelledListOrCapacityKeepsNothing() {
+    type(QStringLiteral("cboU2"), QStringLiteral("12"));
+    type(QStringLiteral("cboI2"), QStringLiteral("3"));
+    giveCore(u"66"_s, u"32"_s);
+    click(QStringLiteral("cmdcaculate"));
+    holdSearches();
+
+    Q_EMIT m_window->fixMenu().aboutToShow();
+    QVERIFY(m_window->searching());
+    QCOMPARE(fixMenuTexts(), (QStringList{u"正在求证修正方案… (Esc 取消) (disabled)"_s,
+                                          u"这个铁心能带多大负载？(&W) (disabled)"_s}));
+    Q_EMIT m_window->fixMenu().aboutToHide();
+    waitForSearch();
+    QVERIFY(!m_window->fixMenu().findChild<QAction*>(u"remedy0"_s));
+
+    m_window->showCapacity();
+    QVERIFY(m_window->searching());
+    m_window->longSearch().cancel();
+    waitForSearch();
+
+    m_window->longSearch().setGate({});
+    QVERIFY(remedyEntries().size() >= 2);
+    QString said;
+    m_dialogs->expect([&](QWidget& dialog) {
+        said = qobject_cast<QMessageBox*>(&dialog)->text();
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    m_window->showCapacity();
+    QTRY_VERIFY(said.contains(u"1.64"_s));
+}
+
+void DesignWindowTest::fixListOpensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+}
+
+// On the focused Fix button, the keys that open a drop-down box's list open its list.
+void DesignWindowTest::fixListOpensFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget* fix = control(QStringLiteral("cmdFix"));
+    fix->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (QApplication::activePopupWidget() != &m_window->fixMenu() || !seen.isEmpty())
+            return;
+        seen = fixMenuTexts();
+        m_window->fixMenu().close();
+    });
+    poll.start(10);
+    QTest::keyClick(fix, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    poll.stop();
+    QCOMPARE(seen,
+             (QStringList{u"请先计算 (disabled)"_s, u"这个铁心能带多大负载？(&W) (disabled)"_s}));
 }
 
 // Right-clicks a drop-down box and picks Rectifier load from its menu, as the user does.

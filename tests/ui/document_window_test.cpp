@@ -521,6 +521,7 @@ void DocumentWindowTest::givenCoreFixedAndUndoneFromTheKeyboard() {
     QVERIFY(!undo->isEnabled());
 
     QTest::mouseClick(m_window->form().findChild<QToolButton*>(u"cmdFix"_s), Qt::LeftButton);
+    QTRY_VERIFY(!m_window->form().searching());
     QCOMPARE(text(Field::txtRO), u"通过全部检查"_s);
     QTRY_VERIFY(m_window->isWindowModified());
     QVERIFY(undo->isEnabled());

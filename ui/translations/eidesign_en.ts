@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>修正(&amp;I)</source>
-        <extracomment>Button under the verdict, 62 px wide with its menu arrow; &amp; marks the access key, which must differ from the other buttons&apos; (C, L, P, X) and the menus&apos; (F, E, H).</extracomment>
+        <extracomment>Button under the verdict, 62 px wide with its menu arrow; &amp; marks the access key, which must differ from the other buttons&apos; (C, L, P, X) and the menus&apos; (F, E, D, H).</extracomment>
         <translation>F&amp;ix</translation>
     </message>
     <message>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>这个铁心能带多大负载？(&amp;W)</source>
-        <extracomment>Entry of the Fix list: how much more load the core of the design shown can carry.</extracomment>
+        <extracomment>Entry of the Fix list and the Design menu: how much more load the core of the design shown can carry.</extracomment>
         <translation>&amp;What can this core carry?</translation>
     </message>
     <message>
@@ -291,6 +291,21 @@
         <source>整流负载(&amp;L)…</source>
         <extracomment>Edit &gt; Rectifier load, and the entry of a secondary&apos;s right-click menu: the dialog that gives the DC load a secondary feeds through a rectifier.</extracomment>
         <translation>Rectifier &amp;load…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <extracomment>Button under Fix while a long search runs (Fix, the Fix list, the capacity), 62 px.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>停止求证，设计不作改动 (Esc)</source>
+        <extracomment>Tooltip of the Cancel button of a long search.</extracomment>
+        <translation>Stop the search; the design is left as it was (Esc)</translation>
+    </message>
+    <message>
+        <source>正在求证修正方案… (Esc 取消)</source>
+        <extracomment>The Fix list while its remedies are being proven, which may take a while.</extracomment>
+        <translation>Proving remedies… (Esc cancels)</translation>
     </message>
 </context>
 <context>
