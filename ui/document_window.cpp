@@ -2,6 +2,7 @@
 
 #include "report/design_report.h"
 #include "ui/design_window.h"
+#include "ui/long_search.h"
 #include "ui/recent_files.h"
 #include "ui/window_fields.h"
 
@@ -119,27 +120,33 @@ void DocumentWindow::createMenus() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    // What waits while a long search runs: every command that reads or changes the design.
+    QList<QAction*> waiting;
     //: File > New: the start-up texts.
-    add(file, tr("新建(&N)"), "actionNew", keys(Qt::CTRL | Qt::Key_N), &DocumentWindow::newDesign);
+    waiting << add(file, tr("新建(&N)"), "actionNew", keys(Qt::CTRL | Qt::Key_N),
+                   &DocumentWindow::newDesign);
     //: File > Open.
-    add(file, tr("打开(&O)…"), "actionOpen", keys(Qt::CTRL | Qt::Key_O), &DocumentWindow::open);
+    waiting << add(file, tr("打开(&O)…"), "actionOpen", keys(Qt::CTRL | Qt::Key_O),
+                   &DocumentWindow::open);
     //: File > Open Recent: the last eight design files.
     m_recentMenu = file->addMenu(tr("最近打开(&R)"));
+    waiting << m_recentMenu->menuAction();
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &DocumentWindow::fillRecentMenu);
     fillRecentMenu();
     file->addSeparator();
     //: File > Save.
-    add(file, tr("保存(&S)"), "actionSave", keys(Qt::CTRL | Qt::Key_S), [this] { save(); });
+    waiting << add(file, tr("保存(&S)"), "actionSave", keys(Qt::CTRL | Qt::Key_S),
+                   [this] { save(); });
     //: File > Save As.
-    add(file, tr("另存为(&A)…"), "actionSaveAs", keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-        [this] { saveAs(); });
+    waiting << add(file, tr("另存为(&A)…"), "actionSaveAs", keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                   [this] { saveAs(); });
     //: File > Design Name: the free text that names the design in its file and report.
-    add(file, tr("设计名称(&M)…"), "actionName", {}, &DocumentWindow::rename);
+    waiting << add(file, tr("设计名称(&M)…"), "actionName", {}, &DocumentWindow::rename);
     file->addSeparator();
     //: File > Print: the print preview of the report, as the Print button.
-    add(file, tr("打印(&P)…"), "actionPrint", keys(Qt::CTRL | Qt::Key_P),
-        [this] { m_form->print(); });
+    waiting << add(file, tr("打印(&P)…"), "actionPrint", keys(Qt::CTRL | Qt::Key_P),
+                   [this] { m_form->print(); });
     file->addSeparator();
     //: File > Exit.
     add(file, tr("退出(&X)"), "actionExit", keys(Qt::CTRL | Qt::Key_Q), [this] { close(); });
@@ -155,8 +162,9 @@ void DocumentWindow::createMenus() {
     QAction* redo = add(edit, tr("重做(&R)"), "actionRedo", QKeySequence(QKeySequence::Redo),
                         [&changes] { changes.redo(); });
     const auto updateUndo = [this, undo, redo, &changes] {
-        undo->setEnabled(changes.canUndo());
-        redo->setEnabled(changes.canRedo());
+        const bool idle = !m_form->searching();
+        undo->setEnabled(idle && changes.canUndo());
+        redo->setEnabled(idle && changes.canRedo());
         //: Edit > Undo with what it takes back: "Undo Fix".
         undo->setText(changes.canUndo() ? tr("撤销%1(&U)").arg(changes.undoText())
                                         : tr("撤销(&U)"));
@@ -165,11 +173,45 @@ void DocumentWindow::createMenus() {
                                         : tr("重做(&R)"));
     };
     connect(&changes, &QUndoStack::indexChanged, this, updateUndo);
-    updateUndo();
     edit->addSeparator();
     // For the secondary whose row has the focus; its right-click menu has the same entry.
-    add(edit, DesignWindow::rectifierLoadText(), "actionRectifierLoad", {},
-        [this] { m_form->editRectifierLoad(m_form->focusedSecondary()); });
+    waiting << add(edit, DesignWindow::rectifierLoadText(), "actionRectifierLoad", {},
+                   [this] { m_form->editRectifierLoad(m_form->focusedSecondary()); });
+
+    // The form's commands, each with a key that no line edit takes for itself.
+    //: The Design menu.
+    QMenu* design = menuBar()->addMenu(tr("设计(&D)"));
+    design->setObjectName(QStringLiteral("designMenu"));
+    //: Design > Calculate, as the Calculate button.
+    QAction* calculate = add(design, tr("计算(&C)"), "actionCalculate",
+                             keys(Qt::CTRL | Qt::Key_Return), [this] { m_form->calculate(); });
+    // The keypad's Enter too, as Enter in an input calculates with either.
+    calculate->setShortcuts({keys(Qt::CTRL | Qt::Key_Return), keys(Qt::CTRL | Qt::Key_Enter)});
+    waiting << calculate;
+    // F9 rather than Ctrl+F, which everywhere else is Find.
+    //: Design > Fix, as the Fix button.
+    waiting << add(design, tr("修正(&I)"), "actionFix", keys(Qt::Key_F9),
+                   [this] { m_form->fix(); });
+    //: Design > Remedies: opens the Fix button's list of proven remedies.
+    waiting << add(design, tr("修正方案列表(&R)…"), "actionRemedies", keys(Qt::CTRL | Qt::Key_L),
+                   [this] { m_form->showRemedyList(); });
+    // Undo Fix is Edit > Undo itself: the stack holds only Fixes and remedies, and one
+    // action keeps Ctrl+Z from being two shortcuts that cancel each other.
+    design->addAction(undo);
+    design->addSeparator();
+    QAction* capacity =
+        add(design, DesignWindow::capacityText(), "actionShowCapacity",
+            keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { m_form->showCapacity(); });
+    const auto updateCommands = [this, waiting, capacity, updateUndo] {
+        const bool idle = !m_form->searching();
+        for (QAction* action : waiting)
+            action->setEnabled(idle);
+        capacity->setEnabled(idle && m_form->resultsCurrent());
+        updateUndo();
+    };
+    connect(m_form, &DesignWindow::searchingChanged, this, updateCommands);
+    connect(m_form, &DesignWindow::commandsChanged, this, updateCommands);
+    updateCommands();
 
     //: The Help menu.
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
@@ -396,6 +438,8 @@ bool DocumentWindow::mayDiscardDesign() {
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {
+    // Whatever a search would still change is of no use to a window about to close.
+    m_form->longSearch().abandon();
     if (mayDiscardDesign())
         event->accept();
     else
@@ -410,6 +454,7 @@ void DocumentWindow::commitData(QSessionManager& manager) {
     // manager may still end the program, as it may end any other.
     if (!manager.allowsInteraction())
         return;
+    m_form->longSearch().abandon();
     const bool mayEnd = mayDiscardDesign();
     manager.release();
     if (!mayEnd)
@@ -439,7 +484,9 @@ void DocumentWindow::openDropped(const QString& path) {
 }
 
 void DocumentWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!designFileIn(event->mimeData()).isEmpty())
+    // A file opened while a search runs would be overwritten by what the search found; the
+    // search keeps drops off the form's own boxes.
+    if (!m_form->searching() && !designFileIn(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 

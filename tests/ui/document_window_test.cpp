@@ -11,6 +11,7 @@
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
 #include "ui/document_window.h"
+#include "ui/long_search.h"
 #include "ui/recent_files.h"
 #include "ui/window_fields.h"
 #include "ui/window_language.h"
@@ -22,13 +23,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -96,15 +100,19 @@ private Q_SLOTS:
     void reportNamesTheDesign();
     void nameTooLongIsRefused();
     void givenCoreFixedAndUndoneFromTheKeyboard();
+    void designCommandsFromAnInput();
+    void searchHoldsTheOtherCommands();
     void rectifierLoadKeptByTheFileAndGivenFromTheEditMenu();
 
 private:
     QString text(Field field) const { return m_window->form().fields().text(field).c_str(); }
     FieldTexts texts() const { return eidesign::readFieldTexts(m_window->form().fields()); }
+    QLineEdit& edit(Field field) const {
+        return static_cast<eidesign::ui::WindowFields&>(m_window->form().fields()).edit(field);
+    }
     // As the user does it: select what the box holds and type over it.
     void type(Field field, const QString& value) {
-        QLineEdit& edit =
-            static_cast<eidesign::ui::WindowFields&>(m_window->form().fields()).edit(field);
+        QLineEdit& edit = this->edit(field);
         edit.setFocus();
         edit.selectAll();
         QTest::keyClick(&edit, Qt::Key_Delete);
@@ -163,11 +171,33 @@ void DocumentWindowTest::menusShortcutsAndTitle() {
         {"actionPrint", QKeySequence(u"Ctrl+P"_s)},
         {"actionExit", QKeySequence(u"Ctrl+Q"_s)},
         {"actionUndo", QKeySequence(QKeySequence::Undo)},
+        {"actionCalculate", QKeySequence(u"Ctrl+Return"_s)},
+        {"actionFix", QKeySequence(u"F9"_s)},
+        {"actionRemedies", QKeySequence(u"Ctrl+L"_s)},
+        {"actionShowCapacity", QKeySequence(u"Ctrl+Shift+C"_s)},
     };
     for (const auto& [name, keys] : shortcuts) {
         QAction* found = action(name);
         QVERIFY2(found, name);
         QCOMPARE(found->shortcut(), keys);
+    }
+    // Design: the form's commands, Undo Fix being Edit > Undo itself.
+    auto* design = m_window->findChild<QMenu*>(u"designMenu"_s);
+    QVERIFY(design);
+    QStringList commands;
+    for (const QAction* entry : design->actions())
+        commands << entry->objectName();
+    QCOMPARE(commands, (QStringList{u"actionCalculate"_s, u"actionFix"_s, u"actionRemedies"_s,
+                                    u"actionUndo"_s, QString(), u"actionShowCapacity"_s}));
+    // Two actions on one key would each leave it to the other.
+    QMap<QKeySequence, QString> owners;
+    for (const QAction* each : m_window->findChildren<QAction*>()) {
+        for (const QKeySequence& keys : each->shortcuts()) {
+            QVERIFY2(!owners.contains(keys) || owners[keys] == each->objectName(),
+                     qPrintable(keys.toString() + u": "_s + owners[keys] + u", "_s +
+                                each->objectName()));
+            owners[keys] = each->objectName();
+        }
     }
     QVERIFY(action("actionAbout"));
     QVERIFY(m_window->findChild<QMenu*>(u"recentMenu"_s));
@@ -538,6 +568,107 @@ void DocumentWindowTest::givenCoreFixedAndUndoneFromTheKeyboard() {
 
     QVERIFY(m_window->saveTo(path(u"saved.eid"_s)));
     QCOMPARE(readDesign(path(u"saved.eid"_s))[eidesign::indexOf(Field::chkCore)], "1");
+}
+
+// The Design menu's keys reach it with the focus in an input, which takes many keys for
+// itself: Ctrl+Return calculates, Ctrl+Shift+C tells the capacity, Ctrl+L opens the Fix
+// list, F9 fixes. Ctrl+Z in the box typed last then takes the Fix back, not the typing;
+// typing after that is the box's own to undo.
+void DocumentWindowTest::designCommandsFromAnInput() {
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    eidesign::ui::DesignWindow& form = m_window->form();
+    type(Field::cboU2, u"24"_s);
+    type(Field::cboI2, u"5"_s);
+    type(Field::cboE5, u"10"_s);
+    QLineEdit& regulation = edit(Field::cboE5);
+    QVERIFY(regulation.hasFocus() && regulation.isUndoAvailable());
+
+    // The menu's, not the box's Enter, which would calculate too.
+    QSignalSpy calculate(action("actionCalculate"), &QAction::triggered);
+    QTest::keyClick(&regulation, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(calculate.count(), 1);
+    QCOMPARE(text(Field::txtP2), u"120"_s);
+    QCOMPARE(text(Field::TextK2), u"1.04"_s);
+    const FieldTexts calculated = texts();
+
+    QString capacity;
+    m_dialogs->expect([&](QWidget& dialog) {
+        QCOMPARE(dialog.objectName(), u"capacity"_s);
+        capacity = qobject_cast<QMessageBox*>(&dialog)->text();
+        qobject_cast<QMessageBox*>(&dialog)->accept();
+    });
+    QTest::keyClick(&regulation, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(!capacity.isEmpty());
+    // Offscreen, a closed box gives the window back neither its activation nor its focus.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    regulation.setFocus();
+
+    // The list shows once its remedies are proven; Esc closes it.
+    QStringList listed;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu != &form.fixMenu() || form.searching() || !listed.isEmpty())
+            return;
+        for (const QAction* entry : menu->actions())
+            listed << entry->objectName();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    poll.start(10);
+    QTest::keyClick(&regulation, Qt::Key_L, Qt::ControlModifier);
+    poll.stop();
+    QVERIFY2(listed.contains(u"remedy0"_s), qPrintable(listed.join(u' ')));
+
+    QTest::keyClick(&regulation, Qt::Key_F9);
+    QTRY_VERIFY(!form.searching());
+    QCOMPARE(text(Field::txtRO), u"通过全部检查"_s);
+    QVERIFY(action("actionUndo")->isEnabled());
+
+    QVERIFY(regulation.hasFocus());
+    QTest::keySequence(&regulation, QKeySequence::Undo);
+    QVERIFY(texts() == calculated);
+    QCOMPARE(text(Field::cboE5), u"10"_s);
+    QTest::keySequence(&regulation, QKeySequence::Redo);
+    QCOMPARE(text(Field::txtRO), u"通过全部检查"_s);
+
+    QTest::keyClick(&regulation, Qt::Key_End);
+    QTest::keyClicks(&regulation, u"5"_s);
+    QCOMPARE(text(Field::cboE5), u"105"_s);
+    QVERIFY(!action("actionUndo")->isEnabled());
+    QTest::keySequence(&regulation, QKeySequence::Undo);
+    QCOMPARE(text(Field::cboE5), u"10"_s);
+}
+
+// While a search runs, every command that reads or changes the design waits for it, Exit
+// and the close box do not: closing abandons the search, saying nothing of it.
+void DocumentWindowTest::searchHoldsTheOtherCommands() {
+    eidesign::ui::DesignWindow& form = m_window->form();
+    type(Field::cboU2, u"24"_s);
+    type(Field::cboI2, u"5"_s);
+    type(Field::cboE5, u"10"_s);
+    action("actionCalculate")->trigger();
+    const FieldTexts calculated = texts();
+    form.longSearch().setGate([](eidesign::CancelFlag flag) { flag->wait(false); });
+
+    action("actionFix")->trigger();
+    QVERIFY(form.searching());
+    for (const char* name : {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionName",
+                             "actionPrint", "actionRectifierLoad", "actionCalculate", "actionFix",
+                             "actionRemedies", "actionShowCapacity", "actionUndo"})
+        QVERIFY2(!action(name)->isEnabled(), name);
+    QVERIFY(!m_window->findChild<QMenu*>(u"recentMenu"_s)->menuAction()->isEnabled());
+    QVERIFY(action("actionExit")->isEnabled());
+
+    m_dialogs->expect([&](QWidget& dialog) {
+        QCOMPARE(dialog.objectName(), u"unsavedChanges"_s);
+        clickButton(dialog, QDialogButtonBox::Discard);
+    });
+    QVERIFY(m_window->close());
+    QVERIFY(!form.searching());
+    QVERIFY(texts() == calculated);
+    QVERIFY(action("actionNew")->isEnabled() && action("actionShowCapacity")->isEnabled());
 }
 
 // A design file's DC requirement opens as the row's mark and saves back as it came; Edit >

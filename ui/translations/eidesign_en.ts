@@ -466,6 +466,26 @@ Released under the MIT licence.</translation>
         <extracomment>Edit &gt; Redo with what it puts back: &quot;Redo Fix&quot;.</extracomment>
         <translation>&amp;Redo %1</translation>
     </message>
+    <message>
+        <source>设计(&amp;D)</source>
+        <extracomment>The Design menu.</extracomment>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>计算(&amp;C)</source>
+        <extracomment>Design &gt; Calculate, as the Calculate button.</extracomment>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>修正(&amp;I)</source>
+        <extracomment>Design &gt; Fix, as the Fix button.</extracomment>
+        <translation>F&amp;ix</translation>
+    </message>
+    <message>
+        <source>修正方案列表(&amp;R)…</source>
+        <extracomment>Design &gt; Remedies: opens the Fix button&apos;s list of proven remedies.</extracomment>
+        <translation>&amp;Remedies…</translation>
+    </message>
 </context>
 <context>
     <name>eidesign::ui::RectifierLoadDialog</name>
