@@ -21,6 +21,7 @@
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
 #include "ui/document_window.h"
+#include "ui/long_search.h"
 #include "ui/window_language.h"
 
 #include "text/utf8.h"
@@ -206,6 +207,8 @@ QPixmap withFixList(eidesign::ui::DocumentWindow& window, eidesign::ui::DesignWi
     auto* button = form.findChild<QToolButton*>(QStringLiteral("cmdFix"));
     QMenu& menu = form.fixMenu();
     menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+    // The list proves its remedies on a thread of their own: the picture is of the list.
+    form.longSearch().finish();
     const QPixmap picture = withPopup(window, menu);
     menu.hide();
     return picture;
@@ -272,6 +275,8 @@ int main(int argc, char** argv) {
             else
                 form.calculate();
         }
+        // A Fix searches on a thread of its own: the picture is of the design it leaves.
+        form.longSearch().finish();
         QApplication::processEvents();
         std::optional<QPixmap> picture;
         if (options->fixList)
