@@ -8,8 +8,7 @@
 #include "text/language.h"
 #include "text/number_text.h"
 #include "version.h"
-
-#include <rapidjson/document.h>
+#include "json/json_reader.h"
 
 #include <array>
 #include <initializer_list>
@@ -274,12 +273,11 @@ std::string formJson() {
 std::string chooseLanguage(std::string_view preferredJson, std::string_view translatedJson) {
     const auto strings = [](std::string_view json) {
         std::vector<std::string> texts;
-        rapidjson::Document document;
-        document.Parse(json.data(), json.size());
-        if (!document.HasParseError() && document.IsArray()) {
-            for (const auto& value : document.GetArray()) {
-                if (value.IsString())
-                    texts.emplace_back(value.GetString(), value.GetStringLength());
+        const Expected<JsonValue, JsonReadError> read = parseJson(json);
+        if (read && read->kind == JsonValue::Kind::Array) {
+            for (const JsonValue& value : read->elements) {
+                if (value.kind == JsonValue::Kind::String)
+                    texts.push_back(value.text);
             }
         }
         return texts;

@@ -56,10 +56,9 @@ PageRequest readRequest(std::string_view json, Language language) {
     enum Problem { Unreadable, NotText, TooLong, None };
     Problem problem = None;
     PageRequest request;
-    rapidjson::Document& document = request.document;
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError()) {
-        const auto [depth, key] = keyAt(json, document.GetErrorOffset());
+    Expected<JsonValue, JsonReadError> read = parseJson(json);
+    if (!read) {
+        const auto [depth, key] = keyAt(json, read.error().offset);
         if (depth == 2)
             request.field = fieldByName(key);
         for (std::size_t i = 0; depth == 1 && i < kDcBoxNames.size(); ++i) {
@@ -67,18 +66,18 @@ PageRequest readRequest(std::string_view json, Language language) {
                 request.part = static_cast<DcBox>(i);
         }
         problem = request.field || request.part ? NotText : Unreadable;
-    } else if (!document.IsObject()) {
+    } else if (request.document = std::move(read).value();
+               request.document.kind != JsonValue::Kind::Object) {
         problem = Unreadable;
-    } else if (const auto fields = std::as_const(document).FindMember("fields");
-               fields != document.MemberEnd() && fields->value.IsObject()) {
-        for (const auto& member : fields->value.GetObject()) {
-            const std::optional<Field> field = fieldByName(
-                std::string_view(member.name.GetString(), member.name.GetStringLength()));
-            if (!field || !member.value.IsString())
+    } else if (const JsonValue* fields = request.document.find("fields");
+               fields && fields->kind == JsonValue::Kind::Object) {
+        for (const JsonMember& member : fields->members) {
+            const std::optional<Field> field = fieldByName(member.key);
+            if (!field || member.value.kind != JsonValue::Kind::String)
                 continue;
             // The parser passes an escaped lone low surrogate (\udc00) through as
             // bytes that are no UTF-8.
-            const std::string_view text(member.value.GetString(), member.value.GetStringLength());
+            const std::string_view text = member.value.text;
             problem = !isValidUtf8(text)                           ? NotText
                       : characterCount(text) > kMaxFieldCharacters ? TooLong
                                                                    : None;
@@ -124,32 +123,31 @@ std::string refusalJson(const PageRequest& request) {
 }
 
 std::string_view PageRequest::text(const char* name) const {
-    const auto member = document.FindMember(name);
-    if (member == document.MemberEnd() || !member->value.IsString())
+    const JsonValue* member = document.find(name);
+    if (!member || member->kind != JsonValue::Kind::String)
         return {};
-    return {member->value.GetString(), member->value.GetStringLength()};
+    return member->text;
 }
 
 FieldTexts PageRequest::fields() const {
     FieldTexts texts = startupFieldTexts();
-    const auto given = document.FindMember("fields");
-    if (given == document.MemberEnd() || !given->value.IsObject())
+    const JsonValue* given = document.find("fields");
+    if (!given || given->kind != JsonValue::Kind::Object)
         return texts;
-    for (const auto& member : given->value.GetObject()) {
-        const std::optional<Field> named =
-            fieldByName(std::string_view(member.name.GetString(), member.name.GetStringLength()));
-        if (named && member.value.IsString())
-            texts[indexOf(*named)].assign(member.value.GetString(), member.value.GetStringLength());
+    for (const JsonMember& member : given->members) {
+        const std::optional<Field> named = fieldByName(member.key);
+        if (named && member.value.kind == JsonValue::Kind::String)
+            texts[indexOf(*named)] = member.value.text;
     }
     return texts;
 }
 
 InMemoryFields PageRequest::answeringFields(std::optional<std::string>& question) const {
     std::optional<std::optional<std::string>> answer;
-    if (const auto member = document.FindMember("answer"); member != document.MemberEnd()) {
+    if (const JsonValue* member = document.find("answer")) {
         answer.emplace();
-        if (member->value.IsString())
-            answer->emplace(member->value.GetString(), member->value.GetStringLength());
+        if (member->kind == JsonValue::Kind::String)
+            answer->emplace(member->text);
     }
     InMemoryFields texts(fields());
     texts.setAskHandler([answer = std::move(answer),

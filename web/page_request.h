@@ -9,8 +9,7 @@
 #include "fields/form_fields.h"
 #include "rectifier/dc_requirement.h"
 #include "text/language.h"
-
-#include <rapidjson/document.h>
+#include "json/json_reader.h"
 
 #include <array>
 #include <optional>
@@ -25,7 +24,7 @@ inline constexpr std::array<std::string_view, 4> kDcBoxNames{"kind", "volts", "a
 
 /// A request of the page, or the sentence that refuses it whole.
 struct PageRequest {
-    rapidjson::Document document;
+    JsonValue document;         ///< the request as read; Null when it is refused
     std::string refusal;        ///< why it is refused, in the command's language; "" if taken
     std::optional<Field> field; ///< the field the refusal names, if it names one
     std::optional<DcBox> part;  ///< the DC form's part it names, if it names one

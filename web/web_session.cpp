@@ -131,9 +131,11 @@ std::string WebSession::run(Command command, std::string_view requestJson,
         m_session.fix(fields, language);
         break;
     case Command::Remedy: {
-        const auto member = read.document.FindMember("remedy");
-        ran = member != read.document.MemberEnd() && member->value.IsUint() &&
-              m_session.applyRemedy(member->value.GetUint(), fields, language);
+        // An index of the list: a whole number, as the page sends it.
+        const JsonValue* member = read.document.find("remedy");
+        ran = member && member->kind == JsonValue::Kind::Integer && member->integer >= 0 &&
+              member->integer <= 0xFFFFFFFF &&
+              m_session.applyRemedy(static_cast<std::size_t>(member->integer), fields, language);
         break;
     }
     case Command::Undo:
