@@ -233,6 +233,25 @@ void writeCapacity(JsonWriter& writer, const Capacity& capacity) {
         writeNumber(writer, "P2", figure->P2);
         writer.key("limitedBy");
         writer.string(capacityLimitName(figure->limitedBy));
+        // The DC-fed rows at the factor: their DC current grown with the loads.
+        if (!figure->dc.empty()) {
+            writer.key("dc");
+            writer.startArray();
+            for (const DcSecondary& row : figure->dc) {
+                writer.startObject();
+                writer.key("row");
+                writer.string(kWindingNames[static_cast<std::size_t>(row.winding)]);
+                writeNumber(writer, "Idc", row.requirement.Idc);
+                if (!row.problem) {
+                    writeEstimate(writer, "Vdc", row.operation.Vdc);
+                    writeEstimate(writer, "Irms", row.operation.Irms);
+                }
+                writer.key("result");
+                writer.string(resultName(dcCheck(row).result));
+                writer.endObject();
+            }
+            writer.endArray();
+        }
         writer.endObject();
     }
     writer.endObject();

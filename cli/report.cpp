@@ -133,8 +133,13 @@ void appendCapacityAndRemedies(std::string& out, const Words& words, const Field
                                const DesignValues& values, const Assessment& assessment,
                                Language language) {
     out += '\n';
-    out.append(capacitySentence(designCapacity(shown, values), language));
+    const Capacity capacity = designCapacity(shown, values);
+    out.append(capacitySentence(capacity, language));
     out += '\n';
+    for (const std::string& line : capacityDcLines(capacity, language)) {
+        out.append(line);
+        out += '\n';
+    }
     if (!worstCheck(assessment))
         return;
     const std::vector<Remedy> remedies = proveRemedies(shown, values, assessment);

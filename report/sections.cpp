@@ -458,9 +458,14 @@ void capacitySection(Page& page, const DesignReport& report) {
     // One line under the drawing, in the room its column leaves beside the checks, so that
     // a typical sheet stays on one page. The remedies are listed where they can be applied:
     // the window's and the page's Fix list, the readable design and --json.
+    const Capacity capacity = designCapacity(report.shown, report.values);
     page.text("<p>");
-    page.escapedText(
-        capacitySentence(designCapacity(report.shown, report.values), page.language()));
+    page.escapedText(capacitySentence(capacity, page.language()));
+    // A DC-fed row's DC current grows with the loads: what it gives there.
+    for (const std::string& line : capacityDcLines(capacity, page.language())) {
+        page.text(" ");
+        page.escapedText(line);
+    }
     page.text("</p>\n");
 }
 

@@ -114,6 +114,22 @@ std::string capacitySentence(const Capacity& capacity, Language language) {
                     limitWords(rewound.limitedBy, zh) + " limiting.";
 }
 
+std::vector<std::string> capacityDcLines(const Capacity& capacity, Language language) {
+    const bool zh = language == Language::Chinese;
+    std::vector<std::string> lines;
+    const std::string factor = formatFigure(capacity.asWound.factor, 2);
+    for (const DcSecondary& row : capacity.asWound.dc) {
+        const std::string name(kWindingNames[static_cast<std::size_t>(row.winding)]);
+        const std::string got =
+            row.problem ? std::string("—") : formatFigure(row.operation.Vdc, 2) + " V";
+        const std::string amps = formatNumber(row.requirement.Idc);
+        lines.push_back(
+            zh ? "在 " + factor + " 倍时，" + name + " 直流 " + got + "，" + amps + " A。"
+               : "At " + factor + " ×, " + name + " gives " + got + " DC at " + amps + " A.");
+    }
+    return lines;
+}
+
 namespace {
 
 // The largest factor of the loads for which a trial of the design with `fixed` and the
@@ -139,6 +155,8 @@ CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& value
     }
 
     std::map<int, std::optional<CapacityLimit>> tried;
+    // The DC-fed rows of each factor that holds, for the one the search ends on.
+    std::map<int, std::vector<DcSecondary>> dcAt;
     const auto failsAt = [&](int hundredths) -> std::optional<CapacityLimit> {
         if (const auto known = tried.find(hundredths); known != tried.end())
             return known->second;
@@ -160,7 +178,11 @@ CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& value
         // A cancelled search fails every factor left, which ends it at once.
         if (cancelled(cancel))
             return CapacityLimit::Rise;
-        return tried[hundredths] = failure(trialRun(shown, changes, std::nullopt));
+        TrialRun trial = trialRun(shown, changes, std::nullopt);
+        const std::optional<CapacityLimit> fails = failure(trial);
+        if (!fails && !trial.dc.empty())
+            dcAt[hundredths] = std::move(trial.dc);
+        return tried[hundredths] = fails;
     };
 
     int lo = 0;   // the largest factor known to hold, in hundredths (0: none)
@@ -199,6 +221,8 @@ CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& value
     capacity.factor = lo / 100.0;
     capacity.P2 = values.P2 * lo / 100;
     capacity.limitedBy = failsAt(hi).value_or(CapacityLimit::Rise);
+    if (const auto found = dcAt.find(lo); found != dcAt.end())
+        capacity.dc = std::move(found->second);
     return capacity;
 }
 

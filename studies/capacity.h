@@ -16,12 +16,14 @@
 #include "checks/checks.h"
 #include "design/design_values.h"
 #include "fields/form_fields.h"
+#include "rectifier/dc_supply.h"
 #include "studies/trial_run.h"
 #include "text/language.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eidesign {
 
@@ -33,6 +35,8 @@ struct CapacityFigure {
     double factor = 0; ///< k, in hundredths; 0 when even 0.01 x the loads fails
     double P2 = 0;     ///< output power at k, W
     CapacityLimit limitedBy = CapacityLimit::Rise; ///< what fails one hundredth above k
+    /// The DC-fed rows at k, their DC current grown with the loads, and what they give there.
+    std::vector<DcSecondary> dc{};
 };
 
 /// A completed design's capacity, as wound and rewound on its core.
@@ -52,6 +56,10 @@ std::string_view capacityLimitName(CapacityLimit limit);
 /// wound it carries 1.10 × these loads, 66 W, the temperature rise limiting; rewound on
 /// this core, 1.24 ×, 74 W, the secondary slot limiting.").
 std::string capacitySentence(const Capacity& capacity, Language language);
+
+/// What each DC-fed row gives at the factor as wound, one line a row ("At 1.50 ×, S1 gives
+/// 34.61 V DC at 4.5 A."); nothing for a design without one.
+std::vector<std::string> capacityDcLines(const Capacity& capacity, Language language);
 
 /// The capacity of the completed design whose run left the field texts `shown`; when
 /// `cancel` stops the search, what it has found so far, which the caller discards.

@@ -37,11 +37,8 @@ TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& chang
     InMemoryFields fields(std::move(start));
     fields.setAskHandler([&answer](std::string_view) { return answer; });
     Calculation calculation = calculate(fields);
-    TrialRun trial{std::move(calculation.outcome),
-                   std::move(calculation.assessment),
-                   std::move(calculation.estimates),
-                   {}};
-    trial.shown = fields.texts();
+    TrialRun trial{std::move(calculation.outcome), std::move(calculation.assessment),
+                   std::move(calculation.estimates), fields.texts(), std::move(calculation.dc)};
     return trial;
 }
 

@@ -10,6 +10,7 @@
 #include "design/design_values.h"
 #include "estimates/estimates.h"
 #include "fields/form_fields.h"
+#include "rectifier/dc_supply.h"
 
 #include <atomic>
 #include <optional>
@@ -43,6 +44,8 @@ struct TrialRun {
     /// The estimates of a completed run, which its rise check is judged on.
     std::optional<Expected<Estimates, OutsideBasis>> estimates;
     FieldTexts shown; ///< every field as the run left it
+    /// The DC-fed rows, with their operation on the design when it completed.
+    std::vector<DcSecondary> dc{};
 
     /// Whether the run completed and every check passes.
     bool passes() const;

@@ -305,6 +305,24 @@ TEST(Capacity, IsNoneWhenTheCoreFailsAtAnyLoad) {
               std::string::npos);
 }
 
+// A DC-fed row's DC current grows with the loads, and what it gives there is reported.
+TEST(Capacity, ReportsTheDcSideAtTheFactor) {
+    const Designed base = design({{Field::dcS1, "bridge:35V:3A:4700uF"}});
+    ASSERT_TRUE(base.calculation.assessment);
+    const Capacity capacity = designCapacity(base.shown, base.calculation.outcome.values);
+    ASSERT_GT(capacity.asWound.factor, 0);
+    ASSERT_EQ(capacity.asWound.dc.size(), 1u);
+    const DcSecondary& row = capacity.asWound.dc.front();
+    EXPECT_DOUBLE_EQ(row.requirement.Idc, 3 * capacity.asWound.factor);
+    EXPECT_NE(dcCheck(row).result, CheckResult::Fail);
+    const std::vector<std::string> lines = capacityDcLines(capacity, Language::English);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(
+        lines.front().rfind("At " + formatFigure(capacity.asWound.factor, 2) + " ×, S1 gives ", 0),
+        0u)
+        << lines.front();
+}
+
 // The transformer in front of the user: a design that passes carries its own loads as
 // wound, whatever a rewind would choose.
 TEST(Capacity, AsWoundADesignThatPassesCarriesItsLoads) {
