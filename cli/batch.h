@@ -10,7 +10,6 @@
 
 #include "cli/json_output.h"
 #include "cli/session_line.h"
-#include "design/calculation.h"
 #include "fields/form_fields.h"
 #include "fields/outcome.h"
 #include "session/design_session.h"

@@ -4,11 +4,8 @@
 // (writeFields of json/json_writer.h), one entry per Calculate, and for --json
 // the run's working values.
 
-#include "checks/checks.h"
-#include "design/design_values.h"
 #include "rectifier/dc_supply.h"
-#include "session/fix_command.h"
-#include "studies/calculate.h"
+#include "session/design_session.h"
 #include "studies/capacity.h"
 #include "studies/remedies.h"
 #include "json/json_writer.h"

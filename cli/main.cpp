@@ -7,7 +7,6 @@
 #include "cli/json_output.h"
 #include "cli/report.h"
 #include "cli/visible_stream.h"
-#include "design/calculation.h"
 #include "design/core_selection.h"
 #include "files/design_file.h"
 #include "files/file_io.h"

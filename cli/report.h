@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fields/form_fields.h"
-#include "session/calculate_command.h"
+#include "session/design_session.h"
 
 #include <string>
 
