@@ -200,7 +200,33 @@ void writeEstimates(JsonWriter& writer, const DesignValues& values, const Estima
             warmDeviationResult(e.warmDeviation[i]) != CheckResult::Pass)
             writer.string(std::string("warmDeviation:") + std::string(kWindingNames[i]));
     }
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        if (e.densityHigh[static_cast<std::size_t>(k)])
+            writer.string(std::string("J:") +
+                          std::string(kWindingNames[static_cast<std::size_t>(k)]));
+    }
     writer.endArray();
+    // A flagged current density with its figures: where the heat comes from.
+    bool any = false;
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!e.densityHigh[i])
+            continue;
+        if (!any) {
+            writer.key("currentDensity");
+            writer.startObject();
+            any = true;
+        }
+        writer.key(kWindingNames[i]);
+        writer.startObject();
+        writeEstimate(writer, "J", e.J[i]);
+        writeEstimate(writer, "method", e.Jmethod[i]);
+        writeNumber(writer, "dMethod", values.windings[i].dMethod);
+        writeNumber(writer, "nMethod", values.windings[i].nMethod);
+        writer.endObject();
+    }
+    if (any)
+        writer.endObject();
     writer.endObject();
 }
 

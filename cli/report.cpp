@@ -116,6 +116,13 @@ void appendEstimates(std::string& out, const Words& words, const DesignValues& v
                  figure(100 * e.warmDeviation[i], 1, "%") + close,
              low, words.warmLowFlag);
     }
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        if (!e.densityHigh[static_cast<std::size_t>(k)])
+            continue;
+        out.append("  ");
+        out.append(currentDensitySentence(e, values, k, language));
+        out += '\n';
+    }
 }
 
 void appendOutsideBasis(std::string& out, const Words& words, OutsideBasis reason,

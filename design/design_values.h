@@ -28,6 +28,10 @@ struct WindingValues {
     double R = 0;          ///< resistance, ohm
     double I = 0;          ///< current the wire was sized for, A (P1: the estimate)
     double U = 0;          ///< secondaries: the voltage asked for at full load, V
+    /// The wire the method chooses itself for this winding on this core: the one it took,
+    /// or for a typed wire the one it would have taken (0 where it has none to give).
+    double dMethod = 0; ///< its bare diameter, mm
+    double nMethod = 0; ///< and its strands
 };
 
 /// The working values of one run; every value starts at 0.

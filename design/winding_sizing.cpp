@@ -29,7 +29,29 @@ StepOutcome chooseWire(int k, double p, const DesignInput& input, DesignValues& 
         return step;
     values.windings[i].n = n;
     values.windings[i].d = selectStandardWire(strandPitch, wires);
+    values.windings[i].nMethod = n;
+    values.windings[i].dMethod = values.windings[i].d;
     return {};
+}
+
+// The wire chooseWire would take for pitch p beside a typed one, for the estimates to
+// compare their current densities: the same steps on a copy of the lookup's memory, so
+// that the run goes on exactly as without it, and nothing where they could not be taken.
+void noteMethodWire(int k, double p, const DesignInput& input, DesignValues& values,
+                    const WireLookupState& wires) {
+    const Expected<double, RunStop> dmax = readNumber(input, Field::txtd00, k);
+    if (!dmax || !std::isfinite(p) || !(p > 0))
+        return;
+    const double clearance = *dmax + 0.07;
+    const double divisor = clearance * clearance;
+    if (!(divisor > 0))
+        return;
+    const double n = std::floor(p * p / divisor + 1);
+    const double strandPitch = std::sqrt(p * p / n);
+    WireLookupState scratch = wires;
+    WindingValues& w = values.windings[static_cast<std::size_t>(k)];
+    w.nMethod = n;
+    w.dMethod = selectStandardWire(strandPitch, scratch);
 }
 
 // Mean length of a turn in cm: three times mltA and twice the stack height
@@ -66,6 +88,7 @@ StepOutcome sizePrimary(const DesignInput& input, DesignValues& values, WireLook
         if (auto step = writeNumber(fields, Field::txtd10, w.d, kPrimary); !step)
             return step;
     } else {
+        noteMethodWire(kPrimary, std::sqrt(values.core.Awin / N1), input, values, wires);
         // A given wire is wound with the strands its field says, as a secondary's is.
         w.d = typed;
         if (const Expected<double, RunStop> read = readNumber(input, Field::txtNpp, kPrimary))
@@ -113,14 +136,16 @@ StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
         return read.error();
 
     const bool chosen = typed == 0;
+    const double Awin = values.core.Awin;
+    const double P2 = values.P2;
+    // S1's share of the window is its power over the core's rated power;
+    // every other secondary's share is its power over the total output.
+    const double numerator =
+        k == kFirstSecondary ? 0.98 * (P2 / values.Pmax) * Awin * Uk * Ik : 0.98 * Awin * Uk * Ik;
+    const double denominator = P2 * w.N;
+    if (!chosen && denominator != 0)
+        noteMethodWire(k, std::sqrt(numerator / denominator), input, values, wires);
     if (chosen) {
-        const double Awin = values.core.Awin;
-        const double P2 = values.P2;
-        // S1's share of the window is its power over the core's rated power;
-        // every other secondary's share is its power over the total output.
-        const double numerator = k == kFirstSecondary ? 0.98 * (P2 / values.Pmax) * Awin * Uk * Ik
-                                                      : 0.98 * Awin * Uk * Ik;
-        const double denominator = P2 * w.N;
         if (denominator == 0) {
             const StopReason reason =
                 P2 == 0 ? StopReason::ZeroOutputPower : StopReason::ZeroSecondaryTurns;

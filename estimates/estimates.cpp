@@ -1,5 +1,6 @@
 #include "estimates/estimates.h"
 
+#include "fields/windings.h"
 #include "numerics/bracketed_root.h"
 #include "numerics/fixed_sine.h"
 #include "tables/core_loss.h"
@@ -415,8 +416,40 @@ Expected<Estimates, OutsideBasis> estimateDesign(const DesignValues& values) {
     e.riseHigh = e.riseShown > kRiseLimit;
     e.fluxHigh = shownAbove(e.Bhigh, 2, kFluxDensityAtHighSupplyLimit);
     e.noLoadCurrentHigh = e.I0 > kNoLoadCurrentShare * e.I1;
+    // Where the heat comes from: each winding's current density against the one the wire
+    // the method takes itself would carry, the primary at its full-load current.
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const WindingValues& w = values.windings[i];
+        if (!w.sized || !(w.d > 0))
+            continue;
+        const double I = k == kPrimary ? e.I1 : w.I;
+        const double strands = w.n > 0 ? w.n : 1;
+        e.J[i] = I / (strands * ((std::numbers::pi / 4) * (w.d * w.d)));
+        if (!(w.dMethod > 0 && w.nMethod > 0))
+            continue;
+        e.Jmethod[i] = I / (w.nMethod * ((std::numbers::pi / 4) * (w.dMethod * w.dMethod)));
+        e.densityHigh[i] = e.J[i] > kCurrentDensityShare * e.Jmethod[i];
+    }
     e.coreLossExtrapolated = e.B0 > kCoreLossCurveTop || load.B > kCoreLossCurveTop;
     return e;
+}
+
+std::string currentDensitySentence(const Estimates& e, const DesignValues& values, int k,
+                                   Language language) {
+    const auto i = static_cast<std::size_t>(k);
+    const std::string name(kWindingNames[i]);
+    const std::string J = formatFigure(e.J[i], 2);
+    const std::string Jm = formatFigure(e.Jmethod[i], 2);
+    const std::string times = formatFigure(e.J[i] / e.Jmethod[i], 2);
+    const std::string d = formatNumber(values.windings[i].dMethod);
+    const double n = values.windings[i].nMethod;
+    const std::string wire = n > 1 ? d + " mm × " + formatNumber(n) : d + " mm";
+    if (language == Language::Chinese)
+        return name + " 电流密度 " + J + " A/mm²，是本方法所选 " + wire + " 线的 " + Jm +
+               " A/mm² 的 " + times + " 倍：线圈因此发热。";
+    return name + " carries " + J + " A/mm², " + times + " × the " + Jm + " A/mm² of the " + wire +
+           " wire the method takes: it heats the coil.";
 }
 
 } // namespace eidesign

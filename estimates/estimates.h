@@ -110,6 +110,9 @@ struct Estimates {
     PerWinding warmDeviation{};        ///< Uwarm against the rated voltage, as a fraction
     PerWinding Rwound{};               ///< each winding's resistance as wound, at 20 degrees C, ohm
     double riseShown = 0;              ///< the rise as shown, to one decimal, K
+    PerWinding J{};                    ///< current density in each sized winding's copper, A/mm^2
+    PerWinding Jmethod{};              ///< in the wire the method chooses itself there, A/mm^2
+    std::array<bool, 9> densityHigh{}; ///< J more than 1.5 x Jmethod: a wire that heats the coil
     bool riseHigh = false;             ///< rise above the 50 K of the design basis
     bool noLoadCurrentHigh = false;    ///< I0 above the full-load primary current
     bool fluxHigh = false;             ///< Bhigh above 1.75 T
@@ -148,6 +151,16 @@ double magnetisingCurrent(double B, double lm, double N1);
 // psi in W/cm^2 (C. W. T. McLyman, Transformer and Inductor Design Handbook,
 // 4th ed., CRC Press 2011, chapter on temperature rise).
 double temperatureRise(double loss, double surface);
+
+/// A current density past this share of the one in the method's own wire is flagged: the
+/// copper loss goes with J squared, so a wire with half as much copper again as the method
+/// gives it (J 1.5 x) loses 2.25 x as much, and the rise shows where that heat comes from.
+inline constexpr double kCurrentDensityShare = 1.5;
+
+/// A flagged current density in a sentence: "S1 carries 9.99 A/mm², 2.60 × the 3.84 A/mm²
+/// of the 1.4 mm wire the method takes: it heats the coil."
+std::string currentDensitySentence(const Estimates& estimates, const DesignValues& values, int k,
+                                   Language language);
 
 /// The estimates of the design a completed run left, or why the model cannot make them.
 Expected<Estimates, OutsideBasis> estimateDesign(const DesignValues& values);

@@ -401,6 +401,14 @@ void estimatesSection(Page& page, const DesignReport& report) {
     }
     page.endTable();
     page.endColumns();
+    // Where the heat comes from, for a wire far thinner than the method's own.
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        if (!e.densityHigh[static_cast<std::size_t>(k)])
+            continue;
+        page.text("<p><span class=\"warn\">");
+        page.escapedText(currentDensitySentence(e, v, k, page.language()));
+        page.text("</span></p>\n");
+    }
 
     // Every figure above with where it comes from.
     const std::string grade(kCoreSteel.grade);

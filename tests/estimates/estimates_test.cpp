@@ -179,6 +179,36 @@ TEST(Estimates, FlagARiseAboveTheBasisWithoutTouchingTheDesign) {
     }
 }
 
+// Where the heat comes from: a typed wire far thinner than the one the method takes on the
+// same core is flagged with both current densities; the method's own wire never is.
+TEST(Estimates, FlagACurrentDensityFarAboveTheMethodsWire) {
+    RecordingFields thin({{Field::cboU2, "12"}, {Field::cboI2, "2"}, {Field::txtd20, "0.45"}});
+    const Calculation typed = calculate(thin);
+    ASSERT_TRUE(typed.completed());
+    const DesignValues& values = typed.outcome.values;
+    const Expected<Estimates, OutsideBasis> e = estimateDesign(values);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->densityHigh[kFirstSecondary]);
+    // 2 A in 0.45 mm: 2 / (pi / 4 x 0.45^2) = 12.58 A/mm^2.
+    EXPECT_NEAR(e->J[kFirstSecondary], 12.575, 0.01);
+    const WindingValues& s1 = values.windings[kFirstSecondary];
+    EXPECT_GT(s1.dMethod, 0.45 * std::sqrt(kCurrentDensityShare));
+    EXPECT_NE(currentDensitySentence(*e, values, kFirstSecondary, Language::English)
+                  .find("S1 carries 12.58 A/mm²"),
+              std::string::npos);
+
+    RecordingFields chosen({{Field::cboU2, "12"}, {Field::cboI2, "2"}});
+    const Calculation own = calculate(chosen);
+    ASSERT_TRUE(own.completed());
+    const Expected<Estimates, OutsideBasis> f = estimateDesign(own.outcome.values);
+    ASSERT_TRUE(f);
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        EXPECT_FALSE(f->densityHigh[i]) << k;
+        EXPECT_EQ(f->J[i], f->Jmethod[i]) << k;
+    }
+}
+
 struct OutsideCase {
     const char* name;
     Texts fields;
