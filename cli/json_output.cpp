@@ -344,8 +344,10 @@ void writeDc(JsonWriter& writer, const std::vector<DcSecondary>& rows) {
     writer.endObject();
 }
 
-void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment,
-                 const FieldTexts& shown, const std::vector<DcSecondary>& dc) {
+void writeValues(JsonWriter& writer, const Calculation& calculation, const FieldTexts& shown) {
+    const DesignValues& values = calculation.outcome.values;
+    const Assessment* assessment = calculation.assessment ? &*calculation.assessment : nullptr;
+    const std::vector<DcSecondary>& dc = calculation.dc;
     writer.key("values");
     writer.startObject();
     writeNumber(writer, "P2", values.P2);
@@ -366,10 +368,10 @@ void writeValues(JsonWriter& writer, const DesignValues& values, const Assessmen
     writeOptional(writer, "K2", assessment ? assessment->fill.K2 : std::nullopt);
     writeCore(writer, values.core);
     writeWindings(writer, values, assessment);
-    if (assessment) {
+    if (assessment && calculation.estimates) {
         writeChecks(writer, assessment->checks);
-        // The estimates are worked out only where they are shown, not on every Calculate.
-        const Expected<Estimates, OutsideBasis> estimates = estimateDesign(values);
+        // The run's own estimates, which its rise check was judged on.
+        const Expected<Estimates, OutsideBasis>& estimates = *calculation.estimates;
         if (estimates) {
             writeEstimates(writer, values, *estimates);
         } else {

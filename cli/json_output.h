@@ -32,8 +32,7 @@ void writeRun(JsonWriter& writer, bool completed, std::string_view reason,
 /// Writes the key "values" and an object of the run's working values, with the flux density
 /// as wound, the slot fills, each winding's layers, wire and copper mass, and the checks,
 /// estimates, capacity and proven remedies of a completed design whose run left `shown`.
-void writeValues(JsonWriter& writer, const DesignValues& values, const Assessment* assessment,
-                 const FieldTexts& shown, const std::vector<DcSecondary>& dc);
+void writeValues(JsonWriter& writer, const Calculation& calculation, const FieldTexts& shown);
 
 /// Writes the key "dc": each DC-fed secondary by its row name, the rectifier model's inputs
 /// and figures, the sizing runs and the result of its check "DC at full load".

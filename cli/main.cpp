@@ -243,7 +243,6 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         fixed ? std::move(fixed->result) : session.calculate(fields, language);
     const Calculation& calculation = result.calculation;
     const RunOutcome& outcome = calculation.outcome;
-    const Assessment* assessment = calculation.assessment ? &*calculation.assessment : nullptr;
     std::string reason;
     if (outcome.stop) {
         reason = outcome.stop->reason == StopReason::QuestionUnanswered && askedWithoutTerminal
@@ -259,7 +258,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writer.startArray();
         writeRun(writer, outcome.completed(), reason);
         writer.endArray();
-        writeValues(writer, outcome.values, assessment, fields.texts(), calculation.dc);
+        writeValues(writer, calculation, fields.texts());
         if (fixed)
             writeFix(writer, *fixed);
         writer.endObject();

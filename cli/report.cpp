@@ -294,9 +294,9 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
             begin = end + 1;
         }
     }
-    // The estimates are worked out only where they are shown, not on every Calculate.
-    if (assessment) {
-        const Expected<Estimates, OutsideBasis> estimates = estimateDesign(outcome.values);
+    // The run's own estimates, which its rise check was judged on.
+    if (assessment && result.calculation.estimates) {
+        const Expected<Estimates, OutsideBasis>& estimates = *result.calculation.estimates;
         if (estimates)
             appendEstimates(out, words, outcome.values, *estimates, language);
         else

@@ -19,7 +19,8 @@ DesignReport reportOfRun(FieldTexts entered, FieldTexts shown, const Calculation
                                      utcTimestamp(std::chrono::system_clock::now()),
                                      std::string(kProgramVersion)},
                         calculation.carriedOver,
-                        calculation.dc};
+                        calculation.dc,
+                        calculation.estimates};
 }
 
 std::string designReportHtml(const DesignReport& report, Language language, ReportEngine engine) {

@@ -7,6 +7,7 @@
 #include "checks/checks.h"
 #include "checks/verdict.h"
 #include "design/design_values.h"
+#include "estimates/estimates.h"
 #include "fields/form_fields.h"
 #include "rectifier/dc_supply.h"
 
@@ -33,6 +34,9 @@ struct DesignReport {
     std::optional<DocumentInfo> document;  ///< the heading's name, file, date and version
     std::vector<CarriedValue> carriedOver; ///< values taken over from a run for other inputs
     std::vector<DcSecondary> dc;           ///< the DC-fed secondaries and their operation
+    /// The run's estimates, which its rise check was judged on; a report made without a
+    /// run (by hand) has none, and the sheet works them out from `values`.
+    std::optional<Expected<Estimates, OutsideBasis>> estimates;
 };
 
 /// What lays the page out: the two take different HTML for the same look.

@@ -343,8 +343,8 @@ void estimatesSection(Page& page, const DesignReport& report) {
         return;
     const bool zh = page.language() == Language::Chinese;
     page.heading(w.estimates);
-    // Worked out here, where they are shown, not on every Calculate.
-    const Expected<Estimates, OutsideBasis> estimated = estimateDesign(report.values);
+    const Expected<Estimates, OutsideBasis> estimated =
+        report.estimates ? *report.estimates : estimateDesign(report.values);
     if (!estimated) {
         page.note(outsideBasisSentence(estimated.error(), page.language()));
         return;

@@ -1,5 +1,6 @@
 #include "session/carried_over.h"
 
+#include "design/core_selection.h"
 #include "fields/windings.h"
 #include "fields/write_tracker.h"
 #include "rectifier/dc_requirement.h"
@@ -78,7 +79,8 @@ Calculation CarriedOver::calculate(FormFields& fields) {
     for (std::size_t i = 0; i < kRunLeft.size(); ++i)
         found[i] = fields.text(kRunLeft[i]);
     // The size and stack are the user's only while the core is given.
-    const bool coreGiven = found[0] == "1";
+    const Expected<bool, RunStop> tick = readGivenCore(fields);
+    const bool coreGiven = tick && *tick;
 
     // A core a Fix chose is the run's while the fields still hold it; any other tick, size or
     // stack is the user's.
@@ -162,8 +164,11 @@ void CarriedOver::clear(FormFields& fields) {
 }
 
 bool CarriedOver::holdsChosenCore(const FormFields& fields) const {
-    return m_core && fields.holds(Field::chkCore, "1") &&
-           fields.holds(Field::TxtEI, m_core->size) && fields.holds(Field::txtH, m_core->stack);
+    if (!m_core)
+        return false;
+    const Expected<bool, RunStop> tick = readGivenCore(fields);
+    return tick && *tick && fields.holds(Field::TxtEI, m_core->size) &&
+           fields.holds(Field::txtH, m_core->stack);
 }
 
 bool CarriedOver::holdsRunValue(Field field, const FormFields& fields) const {

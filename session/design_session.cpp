@@ -84,9 +84,7 @@ void DesignSession::reset() {
         m_left = startupFieldTexts();
 }
 
-void DesignSession::took(CalculateResult result, const FormFields& fields,
-                         std::optional<std::string> answer) {
-    m_last = std::move(result);
+void DesignSession::took(const FormFields& fields, std::optional<std::string> answer) {
     m_answer = std::move(answer);
     m_stale = false;
     m_capacity.reset();
@@ -109,14 +107,12 @@ const CalculateResult& DesignSession::calculate(FormFields& fields, Language lan
             }
         };
         m_last.emplace(InPlace{m_carried, fields, language});
-        m_answer.reset();
-        m_stale = false;
-        m_capacity.reset();
+        took(fields, std::nullopt);
         return *m_last;
     }
     AnsweringFields answering(fields, std::nullopt);
-    CalculateResult result = calculateCommand(m_carried, answering, language, m_showing);
-    took(std::move(result), fields, answering.answer());
+    m_last = calculateCommand(m_carried, answering, language, m_showing);
+    took(fields, answering.answer());
     return *m_last;
 }
 
@@ -124,7 +120,8 @@ const FixResult& DesignSession::fix(FormFields& fields, Language language, Cance
     Snapshot before = snapshot(fields);
     AnsweringFields answering(fields, std::nullopt);
     FixResult fixed = fixCommand(m_carried, answering, language, m_showing, cancel);
-    took(fixed.result, fields, answering.answer());
+    m_last = fixed.result;
+    took(fields, answering.answer());
     if (fixed.outcome == FixOutcome::Applied || fixed.outcome == FixOutcome::NothingPasses) {
         RemedyList list{fixed.fixedFrom, fixed.remedies, m_answer, std::nullopt};
         for (std::size_t i = 0; fixed.applied && i < list.remedies.size(); ++i) {
@@ -154,7 +151,8 @@ const CalculateResult* DesignSession::applyRemedy(std::size_t index, FormFields&
     eidesign::applyRemedy(m_carried, fields, list.provenOn, list.remedies[index]);
     AnsweringFields answered(fields, list.answer);
     CalculateResult result = calculateCommand(m_carried, answered, language, m_showing);
-    took(std::move(result), fields, list.answer);
+    m_last = std::move(result);
+    took(fields, list.answer);
     list.applied = index;
     m_remedies = std::move(list);
     m_showStatus = true;

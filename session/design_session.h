@@ -167,7 +167,8 @@ private:
     void restore(const Snapshot& snapshot, FormFields& fields);
     void pushChange(Snapshot before, const FormFields& fields);
     void forgetChanges();
-    void took(CalculateResult result, const FormFields& fields, std::optional<std::string> answer);
+    // After a run has set m_last: its answer, and nothing older than it.
+    void took(const FormFields& fields, std::optional<std::string> answer);
 
     Showing m_showing;
     CarriedOver m_carried;
