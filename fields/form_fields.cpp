@@ -26,6 +26,13 @@ FieldTexts readFieldTexts(const FormFields& fields) {
     return texts;
 }
 
+void writeFieldTexts(FormFields& fields, const FieldTexts& texts) {
+    for (Field field : kAllFields) {
+        if (!fields.holds(field, texts[indexOf(field)]))
+            fields.setText(field, texts[indexOf(field)]);
+    }
+}
+
 InMemoryFields::InMemoryFields()
     : m_texts(startupTexts(std::make_index_sequence<kFieldCount>())) {}
 

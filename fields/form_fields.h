@@ -41,6 +41,10 @@ public:
 /// The text of every field as the fields hold it now.
 FieldTexts readFieldTexts(const FormFields& fields);
 
+/// Puts `texts` into the fields, writing only those that differ: a field that keeps its text
+/// is not written (a window's box keeps its cursor and a tracker no write).
+void writeFieldTexts(FormFields& fields, const FieldTexts& texts);
+
 /// FormFields over texts held in memory, starting with the window's start-up texts.
 class InMemoryFields final : public FormFields {
 public:

@@ -53,13 +53,6 @@ bool isEditable(Field field) {
     return false;
 }
 
-void writeTexts(FormFields& fields, const FieldTexts& texts) {
-    for (Field field : kAllFields) {
-        if (!fields.holds(field, texts[indexOf(field)]))
-            fields.setText(field, texts[indexOf(field)]);
-    }
-}
-
 std::string rowReason(bool zh) {
     return zh ? "直流要求只能给次级 S1 至 S7。" : "A DC requirement is for a secondary, S1 to S7.";
 }
@@ -166,7 +159,7 @@ DesignSession::Snapshot DesignSession::snapshot(const FormFields& fields) const 
 }
 
 void DesignSession::restore(const Snapshot& snapshot, FormFields& fields) {
-    writeTexts(fields, snapshot.texts);
+    writeFieldTexts(fields, snapshot.texts);
     m_carried = snapshot.carried;
     m_last = snapshot.last;
     m_answer = snapshot.answer;
@@ -222,7 +215,7 @@ void DesignSession::clear(FormFields& fields) {
 
 void DesignSession::open(FormFields& fields, const FieldTexts& texts) {
     reset();
-    writeTexts(fields, texts);
+    writeFieldTexts(fields, texts);
     m_left = texts;
 }
 

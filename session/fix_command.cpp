@@ -29,10 +29,7 @@ private:
 
 void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& provenOn,
                  const Remedy& remedy) {
-    for (Field field : kAllFields) {
-        if (fields.text(field) != provenOn[indexOf(field)])
-            fields.setText(field, provenOn[indexOf(field)]);
-    }
+    writeFieldTexts(fields, provenOn);
     for (const FieldChange& change : remedy.changes) {
         fields.setText(change.field, change.text);
         carried.chooseForRun(change.field);

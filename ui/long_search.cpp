@@ -143,13 +143,8 @@ void LongSearch::complete() {
     // The copy is the session now; its texts go into the widgets that differ, so that a box
     // the search did not change keeps its cursor.
     m_session = std::move(job->session);
-    if (job->fields) {
-        for (Field field : kAllFields) {
-            const std::string& text = job->fields->view(field);
-            if (!m_fields.holds(field, text))
-                m_fields.setText(field, text);
-        }
-    }
+    if (job->fields)
+        writeFieldTexts(m_fields, job->fields->texts());
     Q_EMIT runningChanged(false);
     job->done(*job);
 }
