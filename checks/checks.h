@@ -56,12 +56,6 @@ struct Assessment {
     std::vector<Check> checks;
 };
 
-/// A fill above this is tight, and from it on it does not fit at all.
-inline constexpr double kSlotFull = 1.00;
-/// The primary slot's fill limit K1.
-inline constexpr double kPrimaryFillLimit = 0.90;
-/// The secondary slot's fill limit K2.
-inline constexpr double kSecondaryFillLimit = 0.85;
 /// Peak flux density above which non-oriented silicon steel is past its knee, T: the
 /// no-load current and the core loss climb steeply beyond it.
 inline constexpr double kFluxDensityLimit = 1.60;

@@ -2,6 +2,7 @@
 
 #include "design/core_and_turns.h"
 #include "design/core_selection.h"
+#include "design/layer_build.h"
 #include "design/regulation.h"
 #include "design/turns_correction.h"
 #include "design/winding_sizing.h"
@@ -46,6 +47,85 @@ void writeActualRegulation(const DesignInput& input, DesignValues& values, FormF
     values.regulation = parseNumber(std::string_view(text).substr(0, text.size() - 1));
 }
 
+// Whether the run chose winding k's wire: its diameter field reads 0.
+bool wireChosen(const DesignInput& input, int k) {
+    const std::optional<double> typed = input.number(kDiameterFields[static_cast<std::size_t>(k)]);
+    return typed && *typed == 0;
+}
+
+// A chosen wire of a slot whose fill, as shown, is at its check's limit or over, and that
+// can be one insulated size thinner: the primary, or the secondary with the widest build
+// (the first of equals). Nothing when both slots are within their limits.
+std::optional<int> windingToThin(const DesignInput& input, const DesignValues& values) {
+    const CoreData& core = values.core;
+    const auto buildOf = [&](int k) {
+        const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
+        const LayerBuild layers = layerBuild(w.d, woundTurns(values, k), w.n, core.traverse);
+        // A conductor wider than the traverse does not fit at any depth.
+        return layers.perLayer == 0 ? INFINITY : layers.build;
+    };
+    const auto thinnable = [&](int k) {
+        const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
+        return w.sized && wireChosen(input, k) && nextThinnerBuild(w.d).has_value();
+    };
+    if (values.windings[kPrimary].sized && thinnable(kPrimary) &&
+        !(shownFill(buildOf(kPrimary) / core.depth) < kPrimaryFillLimit))
+        return kPrimary;
+    double secondaryBuild = 0;
+    std::optional<int> widest;
+    double widestBuild = -1;
+    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+        if (!values.windings[static_cast<std::size_t>(k)].sized)
+            continue;
+        const double build = buildOf(k);
+        secondaryBuild = secondaryBuild + build;
+        if (thinnable(k) && build > widestBuild) {
+            widest = k;
+            widestBuild = build;
+        }
+    }
+    if (shownFill(secondaryBuild / core.depth) < kSecondaryFillLimit)
+        return std::nullopt;
+    return widest;
+}
+
+// The wires, then the secondaries' turns. On a given core the window cannot grow with the
+// wires: a wire chosen by its share of the window may fill its slot to the brim, where one
+// turn more fails it. So there each wire the run chooses is the thickest that keeps its
+// slot's fill, as shown, below the fill check's limit: the wires and turns are worked out
+// again with the widest chosen wire of a slot at its limit one insulated size thinner,
+// until both slots are within their limits or no chosen wire can be thinner. A thinner wire
+// that stops the run (its resistance leaves the correction nothing to work with) is not
+// taken: the run ends with the wires of the last step that completed. A typed wire stays
+// as typed. Each step makes one wire thinner, so the steps end, alike everywhere.
+StepOutcome sizeAndCorrect(const DesignInput& input, DesignValues& values, FormFields& fields) {
+    if (!values.givenCore) {
+        if (auto step = sizeWindings(input, values, fields); !step)
+            return step;
+        return correctTurns(input, values, fields);
+    }
+    const DesignValues before = values;
+    const auto size = [&](const WireCaps& caps) -> StepOutcome {
+        values = before;
+        if (auto step = sizeWindings(input, values, fields, caps); !step)
+            return step;
+        return correctTurns(input, values, fields);
+    };
+    WireCaps caps{};
+    if (auto step = size(caps); !step)
+        return step;
+    for (;;) {
+        const std::optional<int> thin = windingToThin(input, values);
+        if (!thin)
+            return {};
+        const WireCaps completed = caps;
+        const auto i = static_cast<std::size_t>(*thin);
+        caps[i] = nextThinnerBuild(values.windings[i].d);
+        if (!size(caps))
+            return size(completed);
+    }
+}
+
 StepOutcome run(FormFields& fields, DesignValues& values) {
     // No earlier design's figures may stand beside this run's values.
     for (Field figure : {Field::txtU21, Field::txtB, Field::TextK1, Field::TextK2})
@@ -88,9 +168,7 @@ StepOutcome run(FormFields& fields, DesignValues& values) {
 
     if (auto step = computeCoreAndTurns(input, values, fields); !step)
         return step;
-    if (auto step = sizeWindings(input, values, fields); !step)
-        return step;
-    if (auto step = correctTurns(input, values, fields); !step)
+    if (auto step = sizeAndCorrect(input, values, fields); !step)
         return step;
     writeActualRegulation(input, values, fields);
     return {};

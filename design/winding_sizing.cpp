@@ -11,7 +11,7 @@ namespace {
 // enamel and clearance) is split into parallel strands of equal area, and each
 // strand gets the standard wire its own pitch admits. Writes the strand count.
 StepOutcome chooseWire(int k, double p, const DesignInput& input, DesignValues& values,
-                       WireLookupState& wires, FormFields& fields) {
+                       WireLookupState& wires, FormFields& fields, std::optional<double> cap) {
     const auto i = static_cast<std::size_t>(k);
     double dmax = 0;
     if (const Expected<double, RunStop> read = readNumber(input, Field::txtd00, k))
@@ -29,6 +29,11 @@ StepOutcome chooseWire(int k, double p, const DesignInput& input, DesignValues& 
         return step;
     values.windings[i].n = n;
     values.windings[i].d = selectStandardWire(strandPitch, wires);
+    if (cap && values.windings[i].d > *cap) {
+        // The wire wound is the one the next lookup remembers, as if the pitch had chosen it.
+        values.windings[i].d = *cap;
+        wires.standardDiameter = *cap;
+    }
     values.windings[i].nMethod = n;
     values.windings[i].dMethod = values.windings[i].d;
     return {};
@@ -71,7 +76,7 @@ double resistance(double L, double strandsTimesDiameterSquared) {
 }
 
 StepOutcome sizePrimary(const DesignInput& input, DesignValues& values, WireLookupState& wires,
-                        FormFields& fields) {
+                        FormFields& fields, std::optional<double> cap) {
     WindingValues& w = values.windings[kPrimary];
     const double N1 = w.N;
     double typed = 0;
@@ -83,7 +88,7 @@ StepOutcome sizePrimary(const DesignInput& input, DesignValues& values, WireLook
         const double area = values.core.Awin / N1;
         if (area < 0)
             return RunStop{StopReason::NegativeWindowShare, std::nullopt, kPrimary, {}};
-        if (auto step = chooseWire(kPrimary, std::sqrt(area), input, values, wires, fields); !step)
+        if (auto step = chooseWire(kPrimary, std::sqrt(area), input, values, wires, fields, cap); !step)
             return step;
         if (auto step = writeNumber(fields, Field::txtd10, w.d, kPrimary); !step)
             return step;
@@ -116,7 +121,7 @@ StepOutcome sizePrimary(const DesignInput& input, DesignValues& values, WireLook
 }
 
 StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
-                          WireLookupState& wires, FormFields& fields) {
+                          WireLookupState& wires, FormFields& fields, std::optional<double> cap) {
     const auto i = static_cast<std::size_t>(k);
     WindingValues& w = values.windings[i];
     double Uk = 0;
@@ -154,7 +159,7 @@ StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
         const double area = numerator / denominator;
         if (area < 0)
             return RunStop{StopReason::NegativeWindowShare, std::nullopt, k, {}};
-        if (auto step = chooseWire(k, std::sqrt(area), input, values, wires, fields); !step)
+        if (auto step = chooseWire(k, std::sqrt(area), input, values, wires, fields, cap); !step)
             return step;
     } else {
         w.d = typed;
@@ -210,14 +215,8 @@ double currentDensity(double I, double d, double n) {
     return 0.01 * std::floor(100 * J + 5);
 }
 
-StepOutcome sizeWinding(int k, const DesignInput& input, DesignValues& values,
-                        WireLookupState& wires, FormFields& fields) {
-    if (k == kPrimary)
-        return sizePrimary(input, values, wires, fields);
-    return sizeSecondary(k, input, values, wires, fields);
-}
-
-StepOutcome sizeWindings(const DesignInput& input, DesignValues& values, FormFields& fields) {
+StepOutcome sizeWindings(const DesignInput& input, DesignValues& values, FormFields& fields,
+                         const WireCaps& caps) {
     WireLookupState wires;
     for (int k = kPrimary; k <= kLastSecondary; ++k) {
         // S1 is always sized; from S2 on, the first unused secondary ends the sizing.
@@ -231,7 +230,10 @@ StepOutcome sizeWindings(const DesignInput& input, DesignValues& values, FormFie
             if (Uk == 0)
                 break;
         }
-        if (auto step = sizeWinding(k, input, values, wires, fields); !step)
+        const std::optional<double> cap = caps[static_cast<std::size_t>(k)];
+        StepOutcome step = k == kPrimary ? sizePrimary(input, values, wires, fields, cap)
+                                         : sizeSecondary(k, input, values, wires, fields, cap);
+        if (!step)
             return step;
     }
     return {};

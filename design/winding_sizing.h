@@ -4,18 +4,23 @@
 #include "fields/design_input.h"
 #include "tables/wire_lookup.h"
 
+#include <array>
+#include <optional>
+
 namespace eidesign {
 
 /// Current density in the copper of n strands of bare d (mm) carrying I (A), in A/mm^2,
 /// raised by 0.05 and cut to 0.01 as the window shows it.
 double currentDensity(double I, double d, double n);
 
-/// Sizes winding k (1 = P1, 2..8 = S1..S7): takes or chooses its wire, works out MLT,
-/// length and resistance, and writes its strand, diameter and current density fields.
-StepOutcome sizeWinding(int k, const DesignInput& input, DesignValues& values,
-                        WireLookupState& wires, FormFields& fields);
+/// The thickest bare wire (mm) the run may choose for each winding, 1 = P1 .. 8 = S7: none
+/// where the window share alone decides. A typed wire is never capped.
+using WireCaps = std::array<std::optional<double>, 9>;
 
-/// Sizes the primary, S1, then S2 to S7 up to the first whose voltage is 0.
-StepOutcome sizeWindings(const DesignInput& input, DesignValues& values, FormFields& fields);
+/// Sizes the primary, S1, then S2 to S7 up to the first whose voltage is 0: takes or
+/// chooses each wire, works out MLT, length and resistance, and writes the strand,
+/// diameter and current density fields.
+StepOutcome sizeWindings(const DesignInput& input, DesignValues& values, FormFields& fields,
+                         const WireCaps& caps = {});
 
 } // namespace eidesign

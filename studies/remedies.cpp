@@ -130,21 +130,13 @@ std::vector<int> slotWindings(const SlotFill& fill, bool primarySlot, unsigned u
 }
 
 // The next `count` standard sizes below d whose insulated diameter is smaller than the one
-// before: 17 of the standard sizes share their insulated diameter with the next thinner
-// one, and a step to such a size would leave the build as it is.
+// before (nextThinnerBuild).
 std::vector<double> thinnerWires(double d, int count) {
     std::vector<double> sizes;
-    double size = d;
-    double insulated = insulatedDiameter(d);
-    while (static_cast<int>(sizes.size()) < count) {
-        const std::optional<double> thinner = nextThinnerStandardWire(size);
-        if (!thinner)
-            break;
-        size = *thinner;
-        if (!(insulatedDiameter(size) < insulated))
-            continue;
-        insulated = insulatedDiameter(size);
-        sizes.push_back(size);
+    std::optional<double> size = nextThinnerBuild(d);
+    while (size && static_cast<int>(sizes.size()) < count) {
+        sizes.push_back(*size);
+        size = nextThinnerBuild(*size);
     }
     return sizes;
 }
@@ -240,15 +232,55 @@ void coreSteps(const DesignValues& values, const FieldTexts& texts, std::vector<
     }
 }
 
+// The wires a run on this core given would choose: the thickest that keep each slot below
+// its fill limit, for every winding no earlier change has set, with S1's share of the
+// window taken from the output power itself rather than the core's rating. A selected
+// core's wires fill their share of the window, which may overfill a slot by a layer or
+// leave S1 thinner than the window allows; these wires, typed, keep the core and the turns.
+void fittedWiresStep(const DesignValues& values, const FieldTexts& texts, unsigned used,
+                     std::optional<CheckKind> slot, std::vector<Step>& steps) {
+    std::vector<FieldChange> given{{Field::chkCore, "1"},
+                                   {Field::TxtEI, text(values.EI)},
+                                   {Field::txtH, texts[indexOf(Field::txtH)]}};
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        if (!(used & usedWire(k)) && values.windings[static_cast<std::size_t>(k)].sized)
+            given.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+    }
+    const TrialRun fitted = trialRun(texts, given, questionAnswerFor(values));
+    if (!fitted.assessment)
+        return;
+    Step step{{}, 0, slot};
+    for (int k = kPrimary; k <= kLastSecondary; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if ((used & usedWire(k)) || !values.windings[i].sized)
+            continue;
+        const std::string& d = fitted.shown[indexOf(kDiameterFields[i])];
+        const std::string& n = fitted.shown[indexOf(kStrandFields[i])];
+        if (d == texts[indexOf(kDiameterFields[i])] && n == texts[indexOf(kStrandFields[i])])
+            continue;
+        step.changes.push_back({kDiameterFields[i], d});
+        step.changes.push_back({kStrandFields[i], n});
+        step.used |= usedWire(k);
+    }
+    if (step.used != 0)
+        steps.push_back(std::move(step));
+}
+
 std::vector<Step> stepsFrom(const DesignValues& values, const Assessment& assessment,
                             const FieldTexts& texts, unsigned used) {
     std::vector<Step> steps;
+    std::optional<CheckKind> overfull;
     for (const Check& check : assessment.checks) {
         if (check.result == CheckResult::Pass)
             continue;
-        if (check.kind == CheckKind::PrimaryFill || check.kind == CheckKind::SecondaryFill)
+        if (check.kind == CheckKind::PrimaryFill || check.kind == CheckKind::SecondaryFill) {
             wireSteps(values, assessment, check.kind, used, steps);
+            if (!overfull)
+                overfull = check.kind;
+        }
     }
+    if (!values.givenCore && !(used & kUsedCore))
+        fittedWiresStep(values, texts, used, overfull, steps);
     if (!(used & (kUsedTurns | kUsedCore)))
         turnsStep(values, texts, steps);
     // A given core is the user's: its remedies change turns, wires and strands only.

@@ -1,34 +1,8 @@
 #include "wound/winding_fill.h"
 
-#include "tables/wire_lookup.h"
-
 #include <cmath>
 
 namespace eidesign {
-
-double insulatedDiameter(double d) {
-    // 0.078 mm is the enamel of the largest rated wire (2.5 mm bare, 2.578 mm
-    // over the enamel), carried on to the thicker wires the table does not list.
-    const std::optional<double> rated = ratedOuterDiameter(d);
-    return rated ? *rated : d + 0.078;
-}
-
-LayerBuild layerBuild(double d, double N, double n, double traverse) {
-    LayerBuild layers;
-    layers.D = insulatedDiameter(d);
-    layers.perLayer = std::floor(traverse / layers.D);
-    if (layers.perLayer == 0)
-        return layers;
-    // Every strand is a conductor of its own in the layer.
-    layers.layers = std::ceil(N * n / layers.perLayer);
-    layers.build = layers.layers * layers.D;
-    return layers;
-}
-
-double woundTurns(const DesignValues& values, int k) {
-    const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
-    return k == kPrimary ? w.N : w.Ncorrected;
-}
 
 SlotFill slotFill(const DesignValues& values) {
     SlotFill fill;

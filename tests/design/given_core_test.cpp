@@ -1,4 +1,5 @@
 #include "design/calculation.h"
+#include "design/layer_build.h"
 #include "tables/selection_tables.h"
 #include "tests/recording_fields.h"
 
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eidesign {
 namespace {
@@ -44,6 +47,58 @@ TEST(GivenCore, TakesTheQuestionRowsCoreAndPowersPast500W) {
         EXPECT_TRUE(outcome.completed()) << current;
         EXPECT_TRUE(fields.asked.empty()) << current;
     }
+}
+
+// On a given core each wire the run chooses keeps its slot's fill, as shown, below the fill
+// check's limit, so one turn more cannot take the slot from pass to fail; a second run on the
+// texts the first left (its wires now typed) writes the same texts.
+TEST(GivenCore, ChoosesWiresThatKeepTheSlotsBelowTheirLimits) {
+    const Texts light[] = {{{Field::cboU2, "12"}, {Field::cboI2, "1.1"}}, kSevenSecondaries};
+    const Texts heavy[] = {
+        {{Field::cboU2, "24"}, {Field::cboI2, "2"}},
+        {{Field::cboU2, "12"}, {Field::cboI2, "3.3"}},
+        {{Field::cboU2, "15"}, {Field::cboI2, "1.5"}, {Field::cboU3, "15"}, {Field::cboI3, "1.5"}},
+    };
+    const auto core = [](const char* size, const char* stack) {
+        return Texts{{Field::chkCore, "1"}, {Field::TxtEI, size}, {Field::txtH, stack}};
+    };
+    std::vector<Texts> designs;
+    const auto add = [&designs](const Texts& on, const Texts& load) {
+        designs.push_back(load);
+        designs.back().insert(designs.back().end(), on.begin(), on.end());
+    };
+    for (const Texts& on : {core("96", "45"), core("66", "28")}) {
+        for (const Texts& load : light)
+            add(on, load);
+        for (const Texts& load : heavy)
+            add(on, load);
+    }
+    // EI-48 is rated 10 W or so: the heavy loads leave its primary no voltage to correct with.
+    for (const Texts& load : light)
+        add(core("48", "16"), load);
+    for (const Texts& texts : designs) {
+        RecordingFields fields(texts);
+        const RunOutcome first = fields.calculate();
+        const std::string name = fields[Field::TxtEI] + " " + fields[Field::txtP2] + " W";
+        ASSERT_TRUE(first.completed()) << name;
+        EXPECT_LT(std::stod(fields[Field::TextK1]), kPrimaryFillLimit) << name;
+        EXPECT_LT(std::stod(fields[Field::TextK2]), kSecondaryFillLimit) << name;
+        const FieldTexts shown = readFieldTexts(fields);
+        ASSERT_TRUE(fields.calculate().completed()) << name;
+        EXPECT_EQ(readFieldTexts(fields), shown) << name;
+    }
+    // By hand: EI-96 x 45 at 24 V 2 A, 66 turns of S1 across a 20 mm traverse, 12.45 mm deep.
+    // Its share of the window admits 1.8 mm (1.872 mm insulated): 10 a layer, 7 layers,
+    // 13.104 mm, K2 1.05. 1.7 mm (1.772): 11 a layer, 6 layers, 10.632 mm, 0.85, the limit
+    // itself. 1.62 mm (1.67): 6 layers, 10.02 mm, 0.80.
+    RecordingFields hand({{Field::chkCore, "1"},
+                          {Field::TxtEI, "96"},
+                          {Field::txtH, "45"},
+                          {Field::cboU2, "24"},
+                          {Field::cboI2, "2"}});
+    ASSERT_TRUE(hand.calculate().completed());
+    EXPECT_EQ(hand[Field::txtd20], "1.62");
+    EXPECT_EQ(hand[Field::TextK2], "0.80");
 }
 
 struct BadCore {

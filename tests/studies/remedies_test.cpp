@@ -53,6 +53,9 @@ const Texts kGiven66x32 = {{Field::chkCore, "1"},
                            {Field::txtH, "32"},
                            {Field::cboU2, "12"},
                            {Field::cboI2, "3"}};
+// A typed 1.8 mm S1 overfills the secondary slot of a given EI-96 x 45 (K2 1.05).
+const Texts kOverfull96x45 = {{Field::chkCore, "1"}, {Field::TxtEI, "96"}, {Field::txtH, "45"},
+                              {Field::cboU2, "24"},  {Field::cboI2, "2"},  {Field::txtd20, "1.8"}};
 
 const Check* findCheck(const std::vector<Check>& checks, CheckKind kind) {
     for (const Check& check : checks) {
@@ -117,7 +120,7 @@ TEST_P(RemediesOf, AreProvenByAFreshRunAndBestFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, RemediesOf,
-                         testing::Values(k24V5A, kGiven66x32, kSevenSecondaries,
+                         testing::Values(k24V5A, kOverfull96x45, kSevenSecondaries,
                                          Texts{{Field::cboU2, "9"}, {Field::cboI2, "0.5"}}));
 
 TEST(Remedies, AThinnerWireNeverKeepsTheInsulatedDiameter) {
@@ -173,7 +176,7 @@ TEST(Fix, AppliesTheBestPassingRemedyAndKeepsWhatWasBefore) {
     EXPECT_TRUE(fields.asked.empty());
 
     // A given core is the user's: no remedy moves it, whatever else it changes.
-    RecordingFields given(kGiven66x32);
+    RecordingFields given(kOverfull96x45);
     CarriedOver fresh;
     const FixResult kept = fixCommand(fresh, given, Language::English);
     ASSERT_NE(kept.outcome, FixOutcome::NotCompleted);
@@ -184,8 +187,8 @@ TEST(Fix, AppliesTheBestPassingRemedyAndKeepsWhatWasBefore) {
                         change.field != Field::chkCore)
                 << controlName(change.field);
     }
-    EXPECT_EQ(given[Field::TxtEI], "66");
-    EXPECT_EQ(given[Field::txtH], "32");
+    EXPECT_EQ(given[Field::TxtEI], "96");
+    EXPECT_EQ(given[Field::txtH], "45");
     // Right after the Fix nothing it set counts as carried over.
     EXPECT_TRUE(kept.result.calculation.carriedOver.empty());
 }
@@ -203,13 +206,16 @@ TEST(Fix, FindsTheLightestCoreThatPasses) {
 }
 
 TEST(Fix, AppliesNothingWhenNoRemedyPassesOrNothingIsWrong) {
-    // Seven secondaries on EI-48: every slot change still leaves one over its limit.
-    RecordingFields failing(kSevenSecondaries);
+    // Seven secondaries on a given EI-48 x 16: S1's regulation, 39 %, is past any change of
+    // turns or wires on that core.
+    Texts onEI48 = kSevenSecondaries;
+    onEI48.insert(onEI48.end(),
+                  {{Field::chkCore, "1"}, {Field::TxtEI, "48"}, {Field::txtH, "16"}});
+    RecordingFields failing(onEI48);
     CarriedOver carried;
     const FixResult none = fixCommand(carried, failing, Language::English);
     ASSERT_EQ(none.outcome, FixOutcome::NothingPasses);
     EXPECT_FALSE(none.applied);
-    EXPECT_FALSE(none.remedies.empty());
     EXPECT_EQ(readFieldTexts(failing), none.fixedFrom);
     EXPECT_NE(describe(none, Language::English).find("nothing was changed"), std::string::npos);
     RecordingFields stopped({{Field::cboU2, "x"}});
@@ -222,34 +228,39 @@ TEST(Fix, AppliesNothingWhenNoRemedyPassesOrNothingIsWrong) {
 }
 
 // Capacity, checked by hand: fresh runs on the core as given, with every secondary current
-// times the factor and the wires chosen anew, pass at the factor and fail one hundredth above.
+// times the factor (the wires kept as wound, or chosen anew when rewound), pass at the
+// factor and fail one hundredth above.
 struct CapacityCase {
     const char* name;
     Texts set;
+    bool rewound;
     double factor;
     CapacityLimit limit;
 };
 
 TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
     const CapacityCase cases[] = {
-        // EI-96 x 45 at 24 V 2 A: the corrected turns grow with the load until S1's slot,
-        // 0.84 at 2.24 A, reaches its 0.85 at 2.26 A.
+        // EI-96 x 45 at 24 V 2 A wound with a typed 1.74 mm S1: the corrected turns grow
+        // with the load until S1's slot, at its 0.85 from the start, takes a layer more.
         {"slot",
          {{Field::chkCore, "1"},
           {Field::TxtEI, "96"},
           {Field::txtH, "45"},
           {Field::cboU2, "24"},
-          {Field::cboI2, "2"}},
-         1.12,
+          {Field::cboI2, "2"},
+          {Field::txtd20, "1.74"}},
+         false,
+         1.17,
          CapacityLimit::K2},
-        // EI-66 x 32 at 12 V 3 A: 4.92 A keeps the copper within 50 K, 4.95 A does not.
-        {"rise", kGiven66x32, 1.64, CapacityLimit::Rise},
+        // EI-66 x 32 at 12 V 3 A rewound: 4.59 A keeps the copper within 50 K, 4.62 A,
+        // whose corrected turns take S1 to a thinner wire for its slot, does not.
+        {"rise", kGiven66x32, true, 1.53, CapacityLimit::Rise},
     };
     for (const CapacityCase& c : cases) {
         const Designed base = design(c.set);
         ASSERT_TRUE(base.calculation.assessment) << c.name;
-        const CapacityFigure capacity =
-            designCapacity(base.shown, base.calculation.outcome.values).rewound;
+        const Capacity both = designCapacity(base.shown, base.calculation.outcome.values);
+        const CapacityFigure& capacity = c.rewound ? both.rewound : both.asWound;
         EXPECT_EQ(capacity.factor, c.factor) << c.name;
         EXPECT_EQ(capacity.limitedBy, c.limit) << c.name;
         EXPECT_DOUBLE_EQ(capacity.P2, base.calculation.outcome.values.P2 * c.factor) << c.name;
@@ -257,7 +268,7 @@ TEST(Capacity, IsTheLastHundredthThatHoldsAndNamesWhatFailsAbove) {
         const double I = std::stod(base.shown[indexOf(Field::cboI2)]);
         const auto at = [&](double factor) {
             std::vector<FieldChange> changes{{Field::cboI2, formatNumber(I * factor)}};
-            for (int k = kPrimary; k <= kLastSecondary; ++k)
+            for (int k = kPrimary; c.rewound && k <= kLastSecondary; ++k)
                 changes.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
             return freshRun(base.shown, changes);
         };

@@ -156,6 +156,14 @@ private:
     };
     Preview preview();
     void giveCore(const QString& size, const QString& stack);
+    // 24 V 2 A on a given EI-96 x 45 with a typed 1.8 mm S1, a layer too many for its slot
+    // (K2 1.05): S1 1.62 mm passes, and so do fewer primary turns.
+    void giveOverfullCore() {
+        type(QStringLiteral("cboU2"), QStringLiteral("24"));
+        type(QStringLiteral("cboI2"), QStringLiteral("2"));
+        giveCore(u"96"_s, u"45"_s);
+        type(QStringLiteral("txtd20"), QStringLiteral("1.8"));
+    }
     void chooseFromRowMenu(const QString& name);
     QStringList remedyEntries();
     void waitForSearch() { QTRY_VERIFY(!m_window->searching()); }
@@ -902,14 +910,12 @@ void DesignWindowTest::givenCore() {
     QVERIFY(!(coreSize->focusPolicy() & Qt::TabFocus));
 }
 
-// 12 V 3 A on EI-66 x 32 fills both slots past their limits. Fix applies the best remedy
-// that passes, and Undo puts back every field as it was before the Fix.
+// Fix applies the best remedy that passes, and Undo puts back every field as it was before
+// the Fix.
 void DesignWindowTest::fixMakesTheDesignPassAndUndoTakesItBack() {
-    type(QStringLiteral("cboU2"), QStringLiteral("12"));
-    type(QStringLiteral("cboI2"), QStringLiteral("3"));
-    giveCore(u"66"_s, u"32"_s);
+    giveOverfullCore();
     click(QStringLiteral("cmdcaculate"));
-    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Tight));
+    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Fail));
     const eidesign::FieldTexts before = eidesign::readFieldTexts(m_window->fields());
 
     click(QStringLiteral("cmdFix"));
@@ -919,15 +925,15 @@ void DesignWindowTest::fixMakesTheDesignPassAndUndoTakesItBack() {
         QCOMPARE(int(m_window->checkResult(judged)), int(CheckResult::Pass));
     QCOMPARE(text(QStringLiteral("txtRO")), u"通过全部检查"_s);
     const QString tip = control(QStringLiteral("txtRO"))->toolTip();
-    QVERIFY2(tip.startsWith(u"已修正："_s) && tip.contains(u"S1 线径 1.1 mm"_s), qPrintable(tip));
-    QCOMPARE(text(QStringLiteral("txtd20")), u"1.1"_s);
+    QVERIFY2(tip.startsWith(u"已修正："_s) && tip.contains(u"S1 线径 1.62 mm"_s), qPrintable(tip));
+    QCOMPARE(text(QStringLiteral("txtd20")), u"1.62"_s);
     QVERIFY(m_window->undoStack().canUndo());
 
     m_window->undoStack().undo();
     QVERIFY(eidesign::readFieldTexts(m_window->fields()) == before);
-    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Tight));
+    QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Fail));
     m_window->undoStack().redo();
-    QCOMPARE(text(QStringLiteral("txtd20")), u"1.1"_s);
+    QCOMPARE(text(QStringLiteral("txtd20")), u"1.62"_s);
     QCOMPARE(int(m_window->checkResult(Field::txtRO)), int(CheckResult::Pass));
     // An edit makes the Fix another design's: there is nothing left to take back.
     type(QStringLiteral("cboU2"), QStringLiteral("11"));
@@ -960,17 +966,22 @@ void DesignWindowTest::undoneFixStillNamesTheValuesCarriedOver() {
 void DesignWindowTest::fixThatChangesNothing_data() {
     QTest::addColumn<QStringList>("loads"); // S1, S2, ... as V:A
     QTest::addColumn<QString>("said");
-    QTest::newRow("every check passes") << QStringList{u"100:2"_s} << u"无需修正"_s;
-    // Seven secondaries: every remedy leaves the secondary slot tight or over-full.
+    QTest::addColumn<bool>("onEI48"); // given EI-48 x 16
+    QTest::newRow("every check passes") << QStringList{u"100:2"_s} << u"无需修正"_s << false;
+    // Seven secondaries on a given EI-48 x 16: S1's regulation, 39 %, is past any change of
+    // turns or wires on that core.
     QTest::newRow("no remedy passes")
         << QStringList{u"9:0.1"_s,   u"12:0.5"_s, u"5:0.2"_s, u"6:0.3"_s,
                        u"7.5:0.4"_s, u"8:0.1"_s,  u"10:0.2"_s}
-        << u"没有能通过全部检查的修正方案"_s;
+        << u"没有能通过全部检查的修正方案"_s << true;
 }
 
 void DesignWindowTest::fixThatChangesNothing() {
     QFETCH(QStringList, loads);
     QFETCH(QString, said);
+    QFETCH(bool, onEI48);
+    if (onEI48)
+        giveCore(u"48"_s, u"16"_s);
     const QStringList voltages{u"cboU2"_s, u"cboU3"_s, u"cboU4"_s, u"cboU5"_s,
                                u"cboU6"_s, u"cboU7"_s, u"cboU8"_s};
     const QStringList currents{u"cboI2"_s, u"cboI3"_s,  u"cboI4"_s, u"cboI5"_s,
@@ -1000,9 +1011,7 @@ void DesignWindowTest::fixThatChangesNothing() {
 void DesignWindowTest::remedyListIsTheCoresAndAppliesOne() {
     QCOMPARE(remedyEntries(), QStringList());
     QVERIFY(!m_window->fixMenu().findChild<QAction*>(u"actionCapacity"_s)->isEnabled());
-    type(QStringLiteral("cboU2"), QStringLiteral("12"));
-    type(QStringLiteral("cboI2"), QStringLiteral("3"));
-    giveCore(u"66"_s, u"32"_s);
+    giveOverfullCore();
     const eidesign::FieldTexts entered = eidesign::readFieldTexts(m_window->fields());
     click(QStringLiteral("cmdcaculate"));
     const eidesign::FieldTexts before = eidesign::readFieldTexts(m_window->fields());
@@ -1047,14 +1056,14 @@ void DesignWindowTest::capacityOfTheCoreShown() {
     remedyEntries();
     m_window->fixMenu().findChild<QAction*>(u"actionCapacity"_s)->trigger();
     QTRY_VERIFY(!said.isEmpty());
-    // The same sentence the core gives for this design: 1.64 x the loads, the rise limiting.
+    // The same sentence the core gives for this design: 1.53 x the loads, the rise limiting.
     eidesign::InMemoryFields same(eidesign::readFieldTexts(m_window->fields()));
     eidesign::CarriedOver fresh;
     const eidesign::CalculateResult run =
         eidesign::calculateCommand(fresh, same, eidesign::Language::Chinese);
     const eidesign::Capacity capacity =
         eidesign::designCapacity(run.shown, run.calculation.outcome.values);
-    QCOMPARE(capacity.asWound.factor, 1.64);
+    QCOMPARE(capacity.asWound.factor, 1.53);
     QCOMPARE(said, toQString(eidesign::capacitySentence(capacity, eidesign::Language::Chinese)));
 }
 
@@ -1195,9 +1204,7 @@ void DesignWindowTest::searchLocksTheFormUntilCancelled() {
 // it cancels the proof, and a cancelled capacity shows no box. Neither is kept as found:
 // the next asking searches again, to its end.
 void DesignWindowTest::cancelledListOrCapacityKeepsNothing() {
-    type(QStringLiteral("cboU2"), QStringLiteral("12"));
-    type(QStringLiteral("cboI2"), QStringLiteral("3"));
-    giveCore(u"66"_s, u"32"_s);
+    giveOverfullCore();
     click(QStringLiteral("cmdcaculate"));
     holdSearches();
 
@@ -1222,7 +1229,8 @@ void DesignWindowTest::cancelledListOrCapacityKeepsNothing() {
         clickButton(dialog, QDialogButtonBox::Ok);
     });
     m_window->showCapacity();
-    QTRY_VERIFY(said.contains(u"1.64"_s));
+    // Rewound on its core; as wound its 1.8 mm S1 does not fit at any load.
+    QTRY_VERIFY(said.contains(u"3.79"_s));
 }
 
 void DesignWindowTest::fixListOpensFromTheKeyboard_data() {

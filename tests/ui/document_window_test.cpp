@@ -536,11 +536,13 @@ void DocumentWindowTest::nameTooLongIsRefused() {
 // changes it, Ctrl+Z in a field that has nothing of its own to undo takes the Fix back to
 // the file's texts, and Save keeps the tick.
 void DocumentWindowTest::givenCoreFixedAndUndoneFromTheKeyboard() {
-    writeAll(path(u"core.eid"_s), designWith({{Field::cboU2, "12"},
-                                              {Field::cboI2, "3"},
+    // A typed 1.8 mm S1 is a layer too many for the secondary slot of EI-96 x 45.
+    writeAll(path(u"core.eid"_s), designWith({{Field::cboU2, "24"},
+                                              {Field::cboI2, "2"},
                                               {Field::chkCore, "1"},
-                                              {Field::TxtEI, "66"},
-                                              {Field::txtH, "32"}}));
+                                              {Field::TxtEI, "96"},
+                                              {Field::txtH, "45"},
+                                              {Field::txtd20, "1.8"}}));
     QVERIFY(m_window->openFile(path(u"core.eid"_s)));
     const FieldTexts opened = texts();
     auto* tick = m_window->form().findChild<QCheckBox*>(u"chkCore"_s);
