@@ -209,8 +209,7 @@ TEST(Fix, AppliesNothingWhenNoRemedyPassesOrNothingIsWrong) {
     // Seven secondaries on a given EI-48 x 16: S1's regulation, 39 %, is past any change of
     // turns or wires on that core.
     Texts onEI48 = kSevenSecondaries;
-    onEI48.insert(onEI48.end(),
-                  {{Field::chkCore, "1"}, {Field::TxtEI, "48"}, {Field::txtH, "16"}});
+    onEI48.insert(onEI48.end(), {{Field::chkCore, "1"}, {Field::TxtEI, "48"}, {Field::txtH, "16"}});
     RecordingFields failing(onEI48);
     CarriedOver carried;
     const FixResult none = fixCommand(carried, failing, Language::English);
