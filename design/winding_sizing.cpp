@@ -88,7 +88,8 @@ StepOutcome sizePrimary(const DesignInput& input, DesignValues& values, WireLook
         const double area = values.core.Awin / N1;
         if (area < 0)
             return RunStop{StopReason::NegativeWindowShare, std::nullopt, kPrimary, {}};
-        if (auto step = chooseWire(kPrimary, std::sqrt(area), input, values, wires, fields, cap); !step)
+        if (auto step = chooseWire(kPrimary, std::sqrt(area), input, values, wires, fields, cap);
+            !step)
             return step;
         if (auto step = writeNumber(fields, Field::txtd10, w.d, kPrimary); !step)
             return step;
