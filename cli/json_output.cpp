@@ -296,6 +296,11 @@ void writeRemedies(JsonWriter& writer, const std::vector<Remedy>& remedies) {
         writeChanges(writer, remedy.changes);
         writer.key("passes");
         writer.boolean(remedy.passes);
+        // Only on request (--other-cores), so only there.
+        if (remedy.otherCore) {
+            writer.key("otherCore");
+            writer.boolean(true);
+        }
         writeChecks(writer, remedy.checks);
         writeEstimate(writer, "rise", remedy.rise);
         writeNumber(writer, "weight", remedy.weight);
@@ -344,7 +349,8 @@ void writeDc(JsonWriter& writer, const std::vector<DcSecondary>& rows) {
     writer.endObject();
 }
 
-void writeValues(JsonWriter& writer, const Calculation& calculation, const FieldTexts& shown) {
+void writeValues(JsonWriter& writer, const Calculation& calculation, const FieldTexts& shown,
+                 bool otherCores) {
     const DesignValues& values = calculation.outcome.values;
     const Assessment* assessment = calculation.assessment ? &*calculation.assessment : nullptr;
     const std::vector<DcSecondary>& dc = calculation.dc;
@@ -385,7 +391,7 @@ void writeValues(JsonWriter& writer, const Calculation& calculation, const Field
         if (!dc.empty())
             writeDc(writer, dc);
         writeCapacity(writer, designCapacity(shown, values));
-        writeRemedies(writer, proveRemedies(shown, values, *assessment));
+        writeRemedies(writer, listedRemedies(shown, values, *assessment, otherCores));
     }
     writer.endObject();
 }

@@ -32,7 +32,8 @@ void writeRun(JsonWriter& writer, bool completed, std::string_view reason,
 /// Writes the key "values" and an object of the run's working values, with the flux density
 /// as wound, the slot fills, each winding's layers, wire and copper mass, and the checks,
 /// estimates, capacity and proven remedies of a completed design whose run left `shown`.
-void writeValues(JsonWriter& writer, const Calculation& calculation, const FieldTexts& shown);
+void writeValues(JsonWriter& writer, const Calculation& calculation, const FieldTexts& shown,
+                 bool otherCores = false);
 
 /// Writes the key "dc": each DC-fed secondary by its row name, the rectifier model's inputs
 /// and figures, the sizing runs and the result of its check "DC at full load".

@@ -207,7 +207,7 @@ bool saveDesign(const std::string& path, const InMemoryFields& fields, std::stri
 }
 
 int designOnce(const DesignOptions& options, const std::optional<std::string>& answer, bool json,
-               bool fix, const DesignFiles& files, Language language) {
+               bool fix, bool otherCores, const DesignFiles& files, Language language) {
     InMemoryFields fields;
     std::string name;
     if (files.design && !startFromDesign(*files.design, fields, name, language))
@@ -258,7 +258,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writer.startArray();
         writeRun(writer, outcome.completed(), reason);
         writer.endArray();
-        writeValues(writer, calculation, fields.texts());
+        writeValues(writer, calculation, fields.texts(), otherCores);
         if (fixed)
             writeFix(writer, *fixed);
         writer.endObject();
@@ -267,7 +267,7 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writeOut("\n");
     } else {
         // Field texts from a design file reach the terminal here.
-        writeOut(visibleControls(formatReport(fields, result, language)));
+        writeOut(visibleControls(formatReport(fields, result, language, otherCores)));
     }
     if (fixed && fixed->outcome != FixOutcome::NotCompleted)
         std::cerr << "eidesign-cli: " << describe(*fixed, language) << '\n';
@@ -319,6 +319,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> answer;
     bool json = false;
     bool fix = false;
+    bool otherCores = false;
     bool batch = false;
     std::optional<std::string> lang;
 
@@ -384,6 +385,9 @@ int main(int argc, char** argv) {
     design.push_back(app.add_flag("--fix", fix,
                                   "Apply the best proven remedy that passes every check, and "
                                   "calculate again"));
+    design.push_back(app.add_flag("--other-cores", otherCores,
+                                  "With a given core, also list the remedies on other table cores "
+                                  "(\"on another core\"); Fix never applies them"));
     design.push_back(app.add_option("--report", files.report,
                                     "Also write the design report, one printable HTML page")
                          ->type_name("FILE.html"));
@@ -425,5 +429,5 @@ int main(int argc, char** argv) {
         std::ios::sync_with_stdio(false);
         return runBatch(std::cin, stdout, language);
     }
-    return designOnce(options, answer, json, fix, files, language);
+    return designOnce(options, answer, json, fix, otherCores, files, language);
 }

@@ -138,7 +138,7 @@ void appendOutsideBasis(std::string& out, const Words& words, OutsideBasis reaso
 // What the core carries, and the remedies proven for a design that does not pass.
 void appendCapacityAndRemedies(std::string& out, const Words& words, const FieldTexts& shown,
                                const DesignValues& values, const Assessment& assessment,
-                               Language language) {
+                               Language language, bool otherCores) {
     out += '\n';
     const Capacity capacity = designCapacity(shown, values);
     out.append(capacitySentence(capacity, language));
@@ -149,7 +149,7 @@ void appendCapacityAndRemedies(std::string& out, const Words& words, const Field
     }
     if (!worstCheck(assessment))
         return;
-    const std::vector<Remedy> remedies = proveRemedies(shown, values, assessment);
+    const std::vector<Remedy> remedies = listedRemedies(shown, values, assessment, otherCores);
     out.append(words.remedies);
     if (remedies.empty()) {
         out.append(language == Language::Chinese ? "：" : ": ");
@@ -168,7 +168,7 @@ void appendCapacityAndRemedies(std::string& out, const Words& words, const Field
 } // namespace
 
 std::string formatReport(const InMemoryFields& fields, const CalculateResult& result,
-                         Language language) {
+                         Language language, bool otherCores) {
     const RunOutcome& outcome = result.calculation.outcome;
     const Assessment* assessment =
         result.calculation.assessment ? &*result.calculation.assessment : nullptr;
@@ -310,8 +310,8 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
                 }
             }
         }
-        appendCapacityAndRemedies(out, words, fields.texts(), outcome.values, *assessment,
-                                  language);
+        appendCapacityAndRemedies(out, words, fields.texts(), outcome.values, *assessment, language,
+                                  otherCores);
     }
     return out;
 }

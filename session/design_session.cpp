@@ -5,6 +5,7 @@
 #include "fields/windings.h"
 #include "rectifier/dc_supply.h"
 
+#include <iterator>
 #include <utility>
 
 namespace eidesign {
@@ -252,6 +253,26 @@ const RemedyList* DesignSession::remedies(CancelFlag cancel) {
         m_remedies = RemedyList{m_last->shown, std::move(proven), m_answer, std::nullopt};
     }
     return remedyList();
+}
+
+const RemedyList* DesignSession::otherCores(CancelFlag cancel) {
+    if (!remedies(cancel) || !resultsCurrent())
+        return remedyList();
+    const Calculation& calculation = m_last->calculation;
+    RemedyList& list = *m_remedies;
+    // Only for the design the list was proven on, shown now: after a Fix it is another.
+    if (list.otherCoresProven || !calculation.outcome.values.givenCore ||
+        list.provenOn != m_last->shown || !calculation.assessment)
+        return &list;
+    std::vector<Remedy> found =
+        proveRemedies(list.provenOn, calculation.outcome.values, *calculation.assessment, cancel,
+                      RemedyScope::OtherCores);
+    if (cancelled(cancel))
+        return &list;
+    list.remedies.insert(list.remedies.end(), std::make_move_iterator(found.begin()),
+                         std::make_move_iterator(found.end()));
+    list.otherCoresProven = true;
+    return &list;
 }
 
 std::string DesignSession::status(Language language) const {

@@ -45,6 +45,8 @@ struct RemedyList {
     std::vector<Remedy> remedies;
     std::optional<std::string> answer;
     std::optional<std::size_t> applied;
+    /// Whether the remedies on other cores than a given one follow the list's own (asked for).
+    bool otherCoresProven = false;
 };
 
 /// A judged box: the field that shows a check's figure, its result and its tooltip.
@@ -120,6 +122,11 @@ public:
     /// The remedy list of the last Fix, or of the design shown, proven here when the list was
     /// not yet made (a long search); none when the design shown passes or is not current.
     const RemedyList* remedies(CancelFlag cancel = nullptr);
+    /// The remedy list of a design on a given core with the remedies on other table cores
+    /// after its own, proven here once asked for (a long search; each says "on another
+    /// core"). Fix never applies them; applyRemedy does when the user chooses one. The list
+    /// as it stands for a design without a given core, or one not current.
+    const RemedyList* otherCores(CancelFlag cancel = nullptr);
     /// The remedy list as it stands, without proving one.
     const RemedyList* remedyList() const { return m_remedies ? &*m_remedies : nullptr; }
     /// The sentence of the last Fix, or of the remedy applied after it; empty after any

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -266,8 +267,9 @@ void fittedWiresStep(const DesignValues& values, const FieldTexts& texts, unsign
         steps.push_back(std::move(step));
 }
 
+// With `otherCores`, a given core's other table cores are steps too.
 std::vector<Step> stepsFrom(const DesignValues& values, const Assessment& assessment,
-                            const FieldTexts& texts, unsigned used) {
+                            const FieldTexts& texts, unsigned used, bool otherCores) {
     std::vector<Step> steps;
     std::optional<CheckKind> overfull;
     for (const Check& check : assessment.checks) {
@@ -284,7 +286,7 @@ std::vector<Step> stepsFrom(const DesignValues& values, const Assessment& assess
     if (!(used & (kUsedTurns | kUsedCore)))
         turnsStep(values, texts, steps);
     // A given core is the user's: its remedies change turns, wires and strands only.
-    if (!(used & kUsedCore) && !values.givenCore)
+    if (!(used & kUsedCore) && (!values.givenCore || otherCores))
         coreSteps(values, texts, steps);
     return steps;
 }
@@ -312,9 +314,11 @@ bool improves(const Assessment& before, const Assessment& after, CheckKind kind)
 } // namespace
 
 std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
-                                  const Assessment& assessment, CancelFlag cancel) {
+                                  const Assessment& assessment, CancelFlag cancel,
+                                  RemedyScope scope) {
     const Check* worst = worstCheck(assessment);
-    if (!worst)
+    const bool otherCores = scope == RemedyScope::OtherCores;
+    if (!worst || (otherCores && !values.givenCore))
         return {};
     const CheckKind worstKind = worst->kind;
     const std::optional<std::string> answer = questionAnswerFor(values);
@@ -326,7 +330,10 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
         TrialRun trial;
     };
     // The design itself is the first node to expand.
-    std::vector<Step> firstSteps = stepsFrom(values, assessment, shown, 0);
+    std::vector<Step> firstSteps = stepsFrom(values, assessment, shown, 0, otherCores);
+    // Another core is the first change of each of its remedies; the rest follow on it.
+    if (otherCores)
+        std::erase_if(firstSteps, [](const Step& s) { return !(s.used & kUsedCore); });
     std::vector<std::pair<Node, std::vector<Step>>> toExpand;
     toExpand.push_back({Node{}, std::move(firstSteps)});
 
@@ -360,7 +367,8 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
                         const Estimates& e = **trial.estimates;
                         remedies.push_back({node.changes, node.steps, node.addresses,
                                             trial.passes(), trial.assessment->checks, *rise,
-                                            trial.outcome.values.Wcore, e.coreLoss + e.copperLoss});
+                                            trial.outcome.values.Wcore, e.coreLoss + e.copperLoss,
+                                            otherCores});
                     }
                 }
                 next.push_back({std::move(node), std::move(trial)});
@@ -384,7 +392,7 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
         toExpand.clear();
         for (Expandable& done : next) {
             std::vector<Step> steps = stepsFrom(done.trial.outcome.values, *done.trial.assessment,
-                                                done.trial.shown, done.node.used);
+                                                done.trial.shown, done.node.used, false);
             // The last change is a wire only: a third core or turns change would undo the first.
             if (depth + 1 == kMostSteps)
                 std::erase_if(steps,
@@ -408,9 +416,24 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
     return remedies;
 }
 
+std::vector<Remedy> listedRemedies(const FieldTexts& shown, const DesignValues& values,
+                                   const Assessment& assessment, bool otherCores) {
+    std::vector<Remedy> remedies = proveRemedies(shown, values, assessment);
+    if (otherCores) {
+        std::vector<Remedy> others =
+            proveRemedies(shown, values, assessment, nullptr, RemedyScope::OtherCores);
+        remedies.insert(remedies.end(), std::make_move_iterator(others.begin()),
+                        std::make_move_iterator(others.end()));
+    }
+    return remedies;
+}
+
 const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies) {
-    if (!remedies.empty() && remedies.front().passes)
-        return &remedies.front();
+    // Best first: the first that keeps the core is the best of those.
+    for (const Remedy& remedy : remedies) {
+        if (!remedy.otherCore)
+            return remedy.passes ? &remedy : nullptr;
+    }
     return nullptr;
 }
 
@@ -453,7 +476,9 @@ std::string remedySummary(const Remedy& remedy, const FieldTexts& shown, Languag
 
 std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language) {
     const bool zh = language == Language::Chinese;
-    std::string out = remedySummary(remedy, shown, language);
+    // Apart from the remedies that keep the user's core, and saying so.
+    std::string out = remedy.otherCore ? (zh ? "换用其他铁心：" : "on another core: ") : "";
+    out += remedySummary(remedy, shown, language);
     out += zh ? "：" : ": ";
     if (remedy.passes) {
         out += zh ? "通过全部检查" : "passes every check";

@@ -36,6 +36,12 @@ inline constexpr double kRemedyFluxDensity = 1.50;
 /// The most remedies offered, best first.
 inline constexpr std::size_t kMostRemedies = 8;
 
+/// Which remedies a search proves.
+enum class RemedyScope {
+    OwnCore,    ///< every kind; on a given core, turns, wires and strands only
+    OtherCores, ///< on a given core, only the other table cores: asked for, never applied by Fix
+};
+
 /// One remedy, proven by a full run.
 struct Remedy {
     std::vector<FieldChange> changes; ///< the fields it sets and their texts, in field order
@@ -46,15 +52,23 @@ struct Remedy {
     double rise = 0;           ///< estimated warm rise after it, K
     double weight = 0;         ///< core weight after it, kg
     double loss = 0;           ///< full-load loss after it (core + copper, warm), W
+    bool otherCore = false;    ///< it puts another core in place of a given one
 };
 
 /// The remedies of a completed design whose run left the field texts `shown`, with its
 /// working values and assessment; nothing when every check passes or when `cancel` stops
-/// the search.
+/// the search. With OtherCores, a given core's remedies that replace it (each with the
+/// changes on the new core that it needs), and nothing for a design without a given core.
 std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
-                                  const Assessment& assessment, CancelFlag cancel = nullptr);
+                                  const Assessment& assessment, CancelFlag cancel = nullptr,
+                                  RemedyScope scope = RemedyScope::OwnCore);
 
-/// The best remedy that passes every check, if any.
+/// The remedies of proveRemedies, then, with `otherCores` on a given core, those on other
+/// table cores: the list a front end shows when the user asks for other cores too.
+std::vector<Remedy> listedRemedies(const FieldTexts& shown, const DesignValues& values,
+                                   const Assessment& assessment, bool otherCores);
+
+/// The best remedy that passes every check and keeps a given core, if any.
 const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);
 
 /// The remedy's changes in a few words, in the form's labels ("core EI-76.2 × 33 mm, primary
@@ -63,7 +77,8 @@ const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);
 std::string remedySummary(const Remedy& remedy, const FieldTexts& shown,
                           Language language = Language::English);
 
-/// The remedy in one line: what it changes, then the verdict and the key figures after it
+/// The remedy in one line: what it changes (after "on another core: " for one that replaces
+/// a given core), then the verdict and the key figures after it
 /// ("core EI-76.2 × 33 mm: passes every check; K1 0.85, K2 0.80, B 1.20 T, U21 2.3 %, rise
 /// 18.6 K, core 1.446 kg").
 std::string remedyLine(const Remedy& remedy, const FieldTexts& shown, Language language);

@@ -81,6 +81,8 @@ public:
     /// (on a thread of their own, the list saying so meanwhile) when no Fix has proven them,
     /// then the capacity.
     void listRemedies();
+    // A given core's remedies on other table cores, proven on request, then the list again.
+    void listOtherCores();
     /// Opens the Fix button's menu under it, as its arrow, Alt+Down or F4 on it do.
     void showRemedyList();
     /// The Fix button's menu.

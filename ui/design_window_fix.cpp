@@ -176,6 +176,20 @@ void DesignWindow::listRemedies() {
     });
 }
 
+void DesignWindow::listOtherCores() {
+    m_search->finish();
+    m_listing = true;
+    fillFixMenu(true);
+    m_search->proveOtherCores([this] {
+        m_listing = false;
+        if (m_search->cancelled())
+            return;
+        fillFixMenu(false);
+        // Open again where it was, without a modal loop of its own.
+        m_fixMenu->popup(m_fixButton->mapToGlobal(QPoint(0, m_fixButton->height())));
+    });
+}
+
 void DesignWindow::fillFixMenu(bool proving) {
     m_fixMenu->clear();
     if (proving) {
@@ -194,6 +208,16 @@ void DesignWindow::fillFixMenu(bool proving) {
         if (list->remedies.empty())
             //: The Fix list of a design that no remedy improves.
             m_fixMenu->addAction(tr("没有修正方案"))->setEnabled(false);
+        // A given core is the user's: other cores only on request, listed after its own.
+        const std::optional<CalculateResult>& last = m_session.lastResult();
+        if (!list->otherCoresProven && m_session.resultsCurrent() && last &&
+            last->calculation.outcome.values.givenCore && list->provenOn == last->shown) {
+            //: Entry of the Fix list on a given core: also prove remedies that replace the core
+            //: with another table core. Fix never applies those.
+            QAction* others = m_fixMenu->addAction(tr("在其他铁心上找修正方案…(&O)"));
+            others->setObjectName(QStringLiteral("actionOtherCores"));
+            connect(others, &QAction::triggered, this, &DesignWindow::listOtherCores);
+        }
     } else if (m_session.resultsCurrent()) {
         //: The Fix list of a design that passes every check.
         m_fixMenu->addAction(tr("设计已通过全部检查"))->setEnabled(false);

@@ -100,6 +100,17 @@ void LongSearch::proveRemedies(std::function<void()> done) {
     start(std::move(job));
 }
 
+void LongSearch::proveOtherCores(std::function<void()> done) {
+    std::unique_ptr<Job> job = makeJob(false);
+    job->search = [](Job& work, CancelFlag cancel) {
+        work.session.otherCores(cancel);
+    };
+    job->done = [done = std::move(done)](const Job&) {
+        done();
+    };
+    start(std::move(job));
+}
+
 void LongSearch::findCapacity(std::function<void()> done) {
     std::unique_ptr<Job> job = makeJob(false);
     job->search = [](Job& work, CancelFlag cancel) {

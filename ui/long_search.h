@@ -53,6 +53,8 @@ public:
     void fix(Language language, std::function<void(FixOutcome)> done);
     /// Proves the remedies of the design shown (DesignSession::remedies), then `done`.
     void proveRemedies(std::function<void()> done);
+    /// The remedies on other table cores than a given one, after the list's own.
+    void proveOtherCores(std::function<void()> done);
     /// Works out the capacity of the design shown (DesignSession::capacity), then `done`.
     void findCapacity(std::function<void()> done);
 

@@ -104,6 +104,57 @@ TEST(SessionFix, ItsCoreIsCarriedOverAndClearUnticksIt) {
     EXPECT_EQ(fields.text(Field::TxtEI), "66");
 }
 
+// On a given core, other cores come only on request, after the core's own remedies and named
+// apart; Fix never applies one, and one the user chooses is undone like any remedy.
+TEST(SessionRemedies, OtherCoresOnlyWhenAskedAndNeverByFix) {
+    // Too hot on EI-66 x 32 with any turns or wires: 56.6 K.
+    InMemoryFields fields = answered({{Field::chkCore, "1"},
+                                      {Field::TxtEI, "66"},
+                                      {Field::txtH, "32"},
+                                      {Field::cboU2, "12"},
+                                      {Field::cboI2, "5"},
+                                      {Field::cboE5, "30"}});
+    DesignSession session;
+    session.calculate(fields, Language::English);
+    const RemedyList* own = session.remedies();
+    ASSERT_TRUE(own);
+    const std::size_t ownCount = own->remedies.size();
+    for (const Remedy& remedy : own->remedies)
+        EXPECT_FALSE(remedy.otherCore);
+    const FieldTexts before = readFieldTexts(fields);
+
+    const RemedyList* all = session.otherCores();
+    ASSERT_TRUE(all && all->otherCoresProven);
+    ASSERT_GT(all->remedies.size(), ownCount);
+    for (std::size_t i = ownCount; i < all->remedies.size(); ++i) {
+        const Remedy& remedy = all->remedies[i];
+        EXPECT_TRUE(remedy.otherCore);
+        EXPECT_EQ(
+            remedyLine(remedy, all->provenOn, Language::English).rfind("on another core: ", 0), 0u);
+    }
+    // The lightest passing table core for these loads, as the hot design's own check found.
+    EXPECT_TRUE(all->remedies[ownCount].passes);
+    EXPECT_EQ(remedySummary(all->remedies[ownCount], all->provenOn), "core EI-76.2 × 33 mm");
+
+    EXPECT_EQ(session.fix(fields, Language::English).outcome, FixOutcome::NothingPasses);
+    EXPECT_EQ(readFieldTexts(fields), before);
+
+    session.otherCores();
+    ASSERT_TRUE(session.applyRemedy(ownCount, fields, Language::English));
+    EXPECT_EQ(fields.text(Field::TxtEI), "76.2");
+    EXPECT_EQ(fields.text(Field::txtRO), "passes every check");
+    ASSERT_TRUE(session.undo(fields));
+    EXPECT_EQ(readFieldTexts(fields), before);
+
+    // A design without a given core has no other cores to list apart.
+    InMemoryFields selected = answered({{Field::cboU2, "24"}, {Field::cboI2, "5"}});
+    DesignSession plain;
+    plain.calculate(selected, Language::English);
+    const RemedyList* list = plain.otherCores();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->otherCoresProven);
+}
+
 // A DC-fed row's voltage and current are found anew by every run: not a change of the design.
 TEST(SessionFix, OnADcFedDesignLeavesNothingCarriedOver) {
     InMemoryFields fields = answered({{Field::dcS1, "bridge:35V:3A:4700uF"}});

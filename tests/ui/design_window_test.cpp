@@ -1041,6 +1041,20 @@ void DesignWindowTest::remedyListIsTheCoresAndAppliesOne() {
 
     m_window->undoStack().undo();
     QVERIFY(eidesign::readFieldTexts(m_window->fields()) == before);
+
+    // Other cores only on request: listed after the core's own, each saying so.
+    remedyEntries();
+    QAction* others = m_window->fixMenu().findChild<QAction*>(u"actionOtherCores"_s);
+    QVERIFY(others);
+    others->trigger();
+    waitForSearch();
+    m_window->fixMenu().hide();
+    const QStringList all = remedyEntries();
+    QVERIFY(all.size() > expected.size());
+    QCOMPARE(all.mid(0, expected.size()), expected);
+    for (const QString& line : all.mid(expected.size()))
+        QVERIFY2(line.startsWith(u"换用其他铁心："_s), qPrintable(line));
+    QVERIFY(!m_window->fixMenu().findChild<QAction*>(u"actionOtherCores"_s));
 }
 
 void DesignWindowTest::capacityOfTheCoreShown() {

@@ -258,6 +258,11 @@
         <translation>Remedy</translation>
     </message>
     <message>
+        <source>在其他铁心上找修正方案…(&amp;O)</source>
+        <extracomment>Entry of the Fix list on a given core: also prove remedies that replace the core with another table core. Fix never applies those.</extracomment>
+        <translation>On &amp;another core…</translation>
+    </message>
+    <message>
         <source>没有修正方案</source>
         <extracomment>The Fix list of a design that no remedy improves.</extracomment>
         <translation>No remedy</translation>
