@@ -100,9 +100,11 @@ Check dcCheck(const DcSecondary& row) {
         return check;
     setShown(check, row.operation.Vdc, 2);
     check.deviation = row.deviation;
-    check.result = row.deviation < kDcDeviationFail    ? CheckResult::Fail
-                   : row.deviation < kDcDeviationTight ? CheckResult::Tight
-                                                       : CheckResult::Pass;
+    check.ripple = row.operation.Vdc > 0 ? row.operation.ripple / row.operation.Vdc : INFINITY;
+    const double off = std::fabs(row.deviation);
+    check.result = off > kDcDeviationFail    ? CheckResult::Fail
+                   : off > kDcDeviationTight ? CheckResult::Tight
+                                             : CheckResult::Pass;
     return check;
 }
 

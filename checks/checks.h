@@ -44,6 +44,7 @@ struct Check {
     std::string text;
     int winding = 0;      ///< DcVoltage: the DC-fed row, 2 (S1) to 8 (S7)
     double deviation = 0; ///< DcVoltage: the DC voltage got against the one asked, a fraction
+    double ripple = 0;    ///< DcVoltage: the ripple, peak to peak, over the DC voltage got
     std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none
     std::optional<OutsideBasis> outside = std::nullopt;     ///< Rise: why it has none
 };
@@ -64,10 +65,15 @@ inline constexpr double kFluxDensityLimit = 1.60;
 /// the estimate takes it past.
 inline constexpr double kRiseTight = 45;
 
-/// A DC voltage this far below the requirement is tight (amber), as a fraction.
-inline constexpr double kDcDeviationTight = -0.02;
-/// And this far below it fails (red).
-inline constexpr double kDcDeviationFail = -0.05;
+/// A DC voltage this far from the requirement, below or above, is tight (amber), as a
+/// fraction: a regulator behind the rail loses headroom below it, and wastes heat or
+/// over-volts its parts above it.
+inline constexpr double kDcDeviationTight = 0.02;
+/// And this far from it fails (red).
+inline constexpr double kDcDeviationFail = 0.05;
+/// A ripple (peak to peak) above this share of the DC voltage is flagged beside the DC check:
+/// the rail's trough sits that far below its mean, where a regulator behind it sees it.
+inline constexpr double kDcRippleShare = 0.10;
 /// A warm full-load voltage this far below the rating is tight (amber), as a fraction.
 inline constexpr double kWarmDeviationTight = -0.03;
 /// And this far below it fails (red): the secondary does not deliver its voltage.

@@ -172,6 +172,15 @@ std::string verdictLine(const Assessment& assessment, Language language) {
 
 namespace {
 
+// A deviation in percent with its sign, "+3.8" or "-7.0"; none on a figure shown as 0.
+std::string signedFigure(double value, int decimals) {
+    const std::string text = formatFigure(value, decimals);
+    const bool zero = text.find_first_not_of("-0.") == std::string::npos;
+    if (zero)
+        return text.front() == '-' ? text.substr(1) : text;
+    return text.front() == '-' ? text : std::string("+").append(text);
+}
+
 // "DC at full load" of one row: the figure against the one asked, and the bands.
 std::string describeDcCheck(const Check& check, bool zh, Language language) {
     const std::string name = windingName(check);
@@ -181,14 +190,25 @@ std::string describeDcCheck(const Check& check, bool zh, Language language) {
                         rectifierProblemReason(*check.problem, language) + "）：不通过"
                   : name + " DC at full load: none (" +
                         rectifierProblemReason(*check.problem, language) + "): fail";
-    const std::string percent = formatFigure(100 * check.deviation, 1);
+    const std::string percent = signedFigure(100 * check.deviation, 1);
     const char* word = check.result == CheckResult::Pass    ? (zh ? "通过" : "pass")
-                       : check.result == CheckResult::Tight ? (zh ? "偏低" : "tight")
+                       : check.result == CheckResult::Tight ? (zh ? "偏紧" : "tight")
                                                             : (zh ? "不通过" : "fail");
+    const std::string tight = formatNumber(100 * kDcDeviationTight);
+    const std::string fail = formatNumber(100 * kDcDeviationFail);
+    // A flag beside the result, which it does not change.
+    const bool rippled = check.ripple > kDcRippleShare;
+    const std::string share = formatFigure(100 * check.ripple, 0);
+    const std::string most = formatNumber(100 * kDcRippleShare);
     return zh ? name + " 满载直流电压 " + check.text + " V，要求 " + asked + " V（" + percent +
-                    " %，低于 -2 % 偏低，低于 -5 % 不通过）：" + word
+                    " %，偏离超过 ±" + tight + " % 偏紧，超过 ±" + fail + " % 不通过" + "）：" +
+                    word +
+                    (rippled ? "；注意：纹波为直流的 " + share + " %，超过 " + most + " %" : "")
               : name + " DC at full load " + check.text + " V for " + asked + " V asked (" +
-                    percent + " %; below -2 % tight, below -5 % fail): " + word;
+                    percent + " %; beyond ±" + tight + " % tight, beyond ±" + fail +
+                    " % fail): " + word +
+                    (rippled ? "; flag: ripple " + share + " % of the DC, above " + most + " %"
+                             : "");
 }
 
 } // namespace

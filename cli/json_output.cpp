@@ -339,6 +339,29 @@ void writeDc(JsonWriter& writer, const std::vector<DcSecondary>& rows) {
             writeEstimate(writer, "PIV", op.PIV);
             writeEstimate(writer, "Icap", op.Icap);
             writeEstimate(writer, "VA", op.VA);
+            writeEstimate(writer, "Vmin", op.Vmin);
+            // The ends of the mains tolerance: what a regulator behind the rail sees at low
+            // line, and what the capacitor and the diodes must stand at high line.
+            writer.key("lowLine");
+            writer.startObject();
+            writeNumber(writer, "mains", kMainsLow);
+            if (row.lineEnds.low) {
+                writeEstimate(writer, "Vdc", row.lineEnds.low->Vdc);
+                writeEstimate(writer, "Vmin", row.lineEnds.low->Vmin);
+            }
+            writer.endObject();
+            writer.key("highLine");
+            writer.startObject();
+            writeNumber(writer, "mains", kMainsHigh);
+            writeEstimate(writer, "VdcNoLoad", row.lineEnds.noLoadHigh);
+            writeEstimate(writer, "PIV", row.lineEnds.reverseHigh);
+            writer.endObject();
+            if (dcCheck(row).ripple > kDcRippleShare) {
+                writer.key("flags");
+                writer.startArray();
+                writer.string("ripple");
+                writer.endArray();
+            }
         }
         writer.key("runs");
         writer.integer(row.runs);

@@ -66,7 +66,9 @@ std::optional<int> windingToThin(const DesignInput& input, const DesignValues& v
     };
     const auto thinnable = [&](int k) {
         const WindingValues& w = values.windings[static_cast<std::size_t>(k)];
-        return w.sized && wireChosen(input, k) && nextThinnerBuild(w.d).has_value();
+        // A centre tap's second half takes the first half's wire, which is thinned for both.
+        return w.sized && wireChosen(input, k) && !values.bifilar[static_cast<std::size_t>(k)] &&
+               nextThinnerBuild(w.d).has_value();
     };
     if (values.windings[kPrimary].sized && thinnable(kPrimary) &&
         !(shownFill(buildOf(kPrimary) / core.depth) < kPrimaryFillLimit))
@@ -121,6 +123,9 @@ StepOutcome sizeAndCorrect(const DesignInput& input, DesignValues& values, FormF
         const WireCaps completed = caps;
         const auto i = static_cast<std::size_t>(*thin);
         caps[i] = nextThinnerBuild(values.windings[i].d);
+        // A cap that thins nothing would only repeat the step.
+        if (caps[i] == completed[i])
+            return {};
         if (!size(caps))
             return size(completed);
     }

@@ -141,7 +141,10 @@ StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
     else
         return read.error();
 
-    const bool chosen = typed == 0;
+    // The second half of a centre tap is one winding with the first, wound bifilar: the
+    // same wire and strands, so the same turns and resistance, whatever its own field says.
+    const bool bifilar = values.bifilar[i];
+    const bool chosen = typed == 0 && !bifilar;
     const double Awin = values.core.Awin;
     const double P2 = values.P2;
     // S1's share of the window is its power over the core's rated power;
@@ -149,9 +152,17 @@ StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
     const double numerator =
         k == kFirstSecondary ? 0.98 * (P2 / values.Pmax) * Awin * Uk * Ik : 0.98 * Awin * Uk * Ik;
     const double denominator = P2 * w.N;
-    if (!chosen && denominator != 0)
+    if (!chosen && !bifilar && denominator != 0)
         noteMethodWire(k, std::sqrt(numerator / denominator), input, values, wires);
-    if (chosen) {
+    if (bifilar) {
+        const WindingValues& first = values.windings[i - 1];
+        w.d = first.d;
+        w.n = first.n;
+        w.dMethod = first.dMethod;
+        w.nMethod = first.nMethod;
+        if (auto step = writeNumber(fields, kStrandFields[i], w.n, k); !step)
+            return step;
+    } else if (chosen) {
         if (denominator == 0) {
             const StopReason reason =
                 P2 == 0 ? StopReason::ZeroOutputPower : StopReason::ZeroSecondaryTurns;
@@ -195,7 +206,7 @@ StepOutcome sizeSecondary(int k, const DesignInput& input, DesignValues& values,
     w.U = Uk;
     w.sized = true;
 
-    if (chosen) {
+    if (chosen || bifilar) {
         if (auto step = writeNumber(fields, kDiameterFields[i], w.d, k); !step)
             return step;
     } else {

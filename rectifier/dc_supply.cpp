@@ -4,6 +4,7 @@
 #include "fields/windings.h"
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,6 +46,38 @@ void writeRow(FieldTexts& texts, const DcSecondary& row, const std::string& U,
     }
 }
 
+// Outside what the model and the design basis cover, or a capacitor that cannot hold the
+// load up for a half cycle: why, in both languages for the stop's words, or nothing. The
+// same rule for a bridge and a centre tap, from the requirement alone.
+std::optional<std::string> requirementRefusal(const DcRequirement& r) {
+    const std::string volts = formatNumber(r.Vdc);
+    const std::string amps = formatNumber(r.Idc);
+    if (!(r.Vdc <= kMostDcVolts) || !(r.Idc <= kMostDcAmps) || !(r.C <= kMostDcFarads))
+        return "it is outside what the rectifier model covers (at most " +
+               formatNumber(kMostDcVolts) + " V, " + formatNumber(kMostDcAmps) + " A and " +
+               formatNumber(kMostDcFarads * 1e6) + " µF)" + std::string(1, kReasonSeparator) +
+               "超出整流模型的适用范围（最多 " + formatNumber(kMostDcVolts) + " V、" +
+               formatNumber(kMostDcAmps) + " A、" + formatNumber(kMostDcFarads * 1e6) + " µF）";
+    const double power = r.Vdc * r.Idc;
+    if (!(power < kMostDcWatts))
+        return volts + " V at " + amps + " A is " + formatNumber(power) + " W, not below the " +
+               formatNumber(kMostDcWatts) + " W of the design basis" +
+               std::string(1, kReasonSeparator) + volts + " V " + amps + " A 为 " +
+               formatNumber(power) + " W，未低于设计依据的 " + formatNumber(kMostDcWatts) + " W";
+    // Over a whole half cycle at the load current the capacitor falls by Idc / (2 f C); from
+    // twice the DC voltage on, the ripple's trough would reach zero before the next charge
+    // (the mean lies about half the ripple below the peak).
+    const double least = r.Idc / (4 * kMainsFrequency * r.Vdc);
+    if (r.C < least) {
+        const std::string microfarads = formatNumber(std::ceil(least * 1e6));
+        return "the capacitor runs down within a half cycle: " + amps + " A at " + volts +
+               " V needs at least " + microfarads + " µF" + std::string(1, kReasonSeparator) +
+               "电容在半个周期内放电殆尽：" + volts + " V " + amps + " A 至少需要 " + microfarads +
+               " µF";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::array<bool, 9> bifilarHalves(const std::vector<DcSecondary>& rows) {
@@ -73,6 +106,8 @@ Expected<std::vector<DcSecondary>, RunStop> readDcRequirements(const FormFields&
             return RunStop{StopReason::DcRowTaken, field, k, text};
         if (requirement->kind == RectifierKind::CentreTap && k == kLastSecondary)
             return RunStop{StopReason::CentreTapWithoutHalf, field, k, text};
+        if (const std::optional<std::string> why = requirementRefusal(*requirement))
+            return RunStop{StopReason::DcRequirementUnmet, field, k, *why};
         DcSecondary row;
         row.winding = k;
         row.requirement = *requirement;
@@ -82,7 +117,7 @@ Expected<std::vector<DcSecondary>, RunStop> readDcRequirements(const FormFields&
 }
 
 std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecondary>& rows) {
-    FieldTexts texts = readFieldTexts(fields);
+    const FieldTexts texts = readFieldTexts(fields);
     // The core question, if it comes, is asked once and its answer kept for every run.
     std::optional<std::optional<std::string>> answer;
     const auto ask = [&](std::string_view message) {
@@ -90,31 +125,32 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
             answer = fields.askUser(message);
         return *answer;
     };
+    using RowTexts = std::vector<std::pair<std::string, std::string>>;
 
-    // A start from the rectifier guides' rule of thumb; the runs correct it.
-    std::vector<std::pair<std::string, std::string>> shown(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const DcRequirement& r = rows[i].requirement;
-        const double E = (r.Vdc + diodesInPath(r.kind) * kDiodeForwardDrop) / std::sqrt(2.0);
-        const double I = r.kind == RectifierKind::Bridge ? 1.8 * r.Idc : 1.27 * r.Idc;
-        shown[i] = {formatFigure(E, 2), formatFigure(I, 3)};
-    }
-    const auto writeAll = [&](FieldTexts& into) {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            writeRow(into, rows[i], shown[i].first, shown[i].second);
+    // One full run with the rows' AC voltage and current texts `shown`: how far the farthest
+    // row is from its DC voltage (a fraction; infinite where one has no operation), whether
+    // every row is settled, the texts the next run takes, and each row's corrected turns.
+    struct Trial {
+        bool completed = false;
+        double off = INFINITY;
+        bool settled = true;
+        RowTexts next;
+        std::vector<double> turns;
     };
-
-    for (int run = 1; run <= kMostDcRuns; ++run) {
-        for (DcSecondary& row : rows)
-            row.runs = run;
+    int runs = 0;
+    const auto runWith = [&](const RowTexts& shown) -> Expected<Trial, RunStop> {
+        ++runs;
         FieldTexts trialTexts = texts;
-        writeAll(trialTexts);
-        InMemoryFields trial(std::move(trialTexts));
-        trial.setAskHandler(ask);
-        const RunOutcome outcome = runCalculation(trial, bifilarHalves(rows));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            writeRow(trialTexts, rows[i], shown[i].first, shown[i].second);
+        InMemoryFields trialFields(std::move(trialTexts));
+        trialFields.setAskHandler(ask);
+        const RunOutcome outcome = runCalculation(trialFields, bifilarHalves(rows));
+        Trial trial;
+        trial.next = shown;
         // A run that stops is left to the Calculate itself, which stops at the same place.
         if (!outcome.completed())
-            break;
+            return trial;
         // The sizing ends at the first unused secondary: a DC row after it gets no turns.
         for (const DcSecondary& row : rows) {
             if (!outcome.values.windings[static_cast<std::size_t>(row.winding)].sized)
@@ -123,13 +159,16 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
                                row.winding,
                                {}};
         }
+        trial.completed = true;
+        trial.off = 0;
         const Expected<Estimates, OutsideBasis> estimates = estimateDesign(outcome.values);
-        bool settled = true;
-        std::vector<std::pair<std::string, std::string>> next = shown;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const DcRequirement& r = rows[i].requirement;
+            trial.turns.push_back(
+                outcome.values.windings[static_cast<std::size_t>(rows[i].winding)].Ncorrected);
             const RectifierCircuit circuit = circuitOf(outcome.values, estimates, rows[i]);
             const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(circuit);
+            trial.off = std::max(trial.off, got ? std::fabs(got->Vdc - r.Vdc) / r.Vdc : INFINITY);
             // Settled when the DC voltage is within its tolerance and the row was sized for
             // the RMS current it carries, to the same share.
             // The texts are this loop's own, read back without the C library, whose strtod
@@ -138,7 +177,7 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
             if (got && std::fabs(got->Vdc - r.Vdc) <= kDcVoltageTolerance * r.Vdc &&
                 std::fabs(got->Irms - I) <= kDcVoltageTolerance * I)
                 continue;
-            settled = false;
+            trial.settled = false;
             // The DC voltage plus the diodes' drop grows in proportion to the EMF at a
             // given load, closely enough for a step; the next run measures again. Where
             // this EMF gives no operation at all, the model searches the EMF itself.
@@ -164,13 +203,75 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
             }
             // The turns follow the row's voltage in proportion.
             const double U = *parseNumber(shown[i].first) * (E / circuit.E);
-            next[i] = {formatFigure(U, 2), formatFigure(Irms, 3)};
+            trial.next[i] = {formatFigure(U, 2), formatFigure(Irms, 3)};
         }
-        // Settled, or whole turns that cannot come nearer: the check shows what is left.
-        if (settled || next == shown)
-            break;
-        shown = std::move(next);
+        return trial;
+    };
+
+    // A start from the rectifier guides' rule of thumb, from the requirement alone; the
+    // runs correct it.
+    RowTexts shown(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DcRequirement& r = rows[i].requirement;
+        const double E = (r.Vdc + diodesInPath(r.kind) * kDiodeForwardDrop) / std::sqrt(2.0);
+        const double I = r.kind == RectifierKind::Bridge ? 1.8 * r.Idc : 1.27 * r.Idc;
+        shown[i] = {formatFigure(E, 2), formatFigure(I, 3)};
     }
+    // The runs' texts, so that the sizing ends on the nearest it tried, never on a worse one,
+    // and stops where its steps would only go round what it has tried.
+    std::vector<RowTexts> tried;
+    std::optional<RowTexts> nearest;
+    Trial nearestTrial;
+    bool settled = false;
+    for (int run = 1; run <= kMostDcRuns; ++run) {
+        tried.push_back(shown);
+        Expected<Trial, RunStop> trial = runWith(shown);
+        if (!trial)
+            return trial.error();
+        if (!trial->completed)
+            break;
+        if (trial->off < nearestTrial.off || trial->settled) {
+            nearest = shown;
+            nearestTrial = *trial;
+        }
+        // Settled: within the tolerance, each row sized for the current it carries.
+        if (trial->settled) {
+            settled = true;
+            break;
+        }
+        // Whole turns that cannot come nearer: the check shows what is left.
+        if (std::find(tried.begin(), tried.end(), trial->next) != tried.end())
+            break;
+        shown = std::move(trial->next);
+    }
+    // Outside the tolerance, each row one whole turn more and one less than the nearest run
+    // had, the voltage text in proportion: the steps may have jumped over the turn between.
+    if (nearest && !settled && std::isfinite(nearestTrial.off)) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const double turns = nearestTrial.turns[i];
+            for (const double other : {turns + 1, turns - 1}) {
+                if (!(other > 0))
+                    continue;
+                RowTexts neighbour = *nearest;
+                const double U = *parseNumber((*nearest)[i].first) * (other / turns);
+                neighbour[i].first = formatFigure(U, 2);
+                if (std::find(tried.begin(), tried.end(), neighbour) != tried.end())
+                    continue;
+                tried.push_back(neighbour);
+                Expected<Trial, RunStop> trial = runWith(neighbour);
+                if (!trial)
+                    return trial.error();
+                if (trial->completed && trial->off < nearestTrial.off) {
+                    nearestTrial = *trial;
+                    nearest = std::move(neighbour);
+                }
+            }
+        }
+    }
+    if (nearest)
+        shown = *nearest;
+    for (DcSecondary& row : rows)
+        row.runs = runs;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (int k = rows[i].winding; k <= lastRowTaken(rows[i].requirement.kind, rows[i].winding);
              ++k) {
@@ -193,6 +294,18 @@ void operateDcSecondaries(const DesignValues& values,
         }
         row.operation = *got;
         row.deviation = (got->Vdc - row.requirement.Vdc) / row.requirement.Vdc;
+        RectifierCircuit low = row.circuit;
+        low.E = row.circuit.E * (1 + kMainsLow);
+        const Expected<RectifierOperation, RectifierProblem> atLow = solveRectifier(low);
+        row.lineEnds.low = atLow ? std::optional<RectifierOperation>(*atLow) : std::nullopt;
+        // At no load the capacitor charges to the peak less the diodes' drops, and an idle
+        // diode stands it plus the conducting one's drop (a bridge) or plus the other
+        // half's peak (a centre tap), as the model's PIV at nominal.
+        const double peak = std::sqrt(2.0) * row.circuit.E * (1 + kMainsHigh);
+        const double Vf = row.circuit.Vf;
+        row.lineEnds.noLoadHigh = peak - diodesInPath(row.circuit.kind) * Vf;
+        row.lineEnds.reverseHigh =
+            row.circuit.kind == RectifierKind::Bridge ? peak - Vf : 2 * peak - Vf;
     }
 }
 
@@ -253,6 +366,29 @@ std::vector<std::string> describeDcSide(const DcSecondary& row, Language languag
                              " V），纹波 " + f(op.ripple, 2) + " V 峰峰值"
                        : "  DC " + f(op.Vdc, 2) + " V (" + f(op.VdcNoLoad, 2) +
                              " V at no load), ripple " + f(op.ripple, 2) + " V peak to peak");
+    if (std::fabs(row.deviation) > kDcVoltageTolerance) {
+        // The sizing's own tolerance was not reached: the nearest whole turns it tried.
+        const std::string percent = formatFigure(100 * row.deviation, 1);
+        const std::string sign = row.deviation > 0 ? "+" : "";
+        const std::string within = formatNumber(100 * kDcVoltageTolerance);
+        lines.push_back(zh ? "  整数匝数最接近 " + sign + percent + " %，达不到 ±" + within + " %"
+                           : "  Whole turns come no nearer than " + sign + percent +
+                                 " % to the DC asked, not within ±" + within + " %");
+    }
+    const DcLineEnds& ends = row.lineEnds;
+    const std::string low = formatNumber(100 * kMainsLow);
+    const std::string high = std::string("+").append(formatNumber(100 * kMainsHigh));
+    const std::string atLow =
+        ends.low ? (zh ? "直流 " + f(ends.low->Vdc, 2) + " V，谷值 " + f(ends.low->Vmin, 2) + " V"
+                       : "DC " + f(ends.low->Vdc, 2) + " V, trough " + f(ends.low->Vmin, 2) + " V")
+                 : (zh ? "无稳定工作点" : "no settled operation");
+    lines.push_back(
+        zh ? "  纹波谷值 " + f(op.Vmin, 2) + " V；电网 " + low + " % 时满载" + atLow + "；电网 " +
+                 high + " % 空载 " + f(ends.noLoadHigh, 2) + " V，二极管反向 " +
+                 f(ends.reverseHigh, 1) + " V：电容和二极管按此选额定值"
+           : "  Trough " + f(op.Vmin, 2) + " V; at " + low + " % mains, full load: " + atLow +
+                 "; at " + high + " % mains, no load " + f(ends.noLoadHigh, 2) + " V, diodes " +
+                 f(ends.reverseHigh, 1) + " V reverse: the capacitor's and the diodes' ratings");
     lines.push_back(zh ? "  绕组 " + f(op.Irms, 3) + " A 有效值，" + f(op.VA, 1) +
                              " VA；二极管峰值 " + f(op.Ipeak, 2) + " A，平均 " +
                              f(op.IdiodeAvg, 3) + " A，反向 " + f(op.PIV, 1) + " V；电容纹波电流 " +

@@ -30,8 +30,29 @@ namespace eidesign {
 
 /// The DC voltage the model must reach, as a fraction of the one asked for.
 inline constexpr double kDcVoltageTolerance = 0.005;
+/// The largest DC voltage, current and capacitance of a requirement the model is taken
+/// to cover: past them a figure means nothing for a small mains transformer.
+inline constexpr double kMostDcVolts = 1000;
+inline constexpr double kMostDcAmps = 100;
+inline constexpr double kMostDcFarads = 1; ///< 1 000 000 µF
+/// A requirement's DC output, V x A, must stay below the design basis's 500 W.
+inline constexpr double kMostDcWatts = 500;
 /// The most full runs the sizing makes before it takes what it has.
 inline constexpr int kMostDcRuns = 8;
+/// The mains tolerance a DC row's low- and high-line figures are given at, as fractions of
+/// the nominal supply: IEC 60038's 230 V +/-10 %, the band a rail must hold within and its
+/// capacitor and diodes must stand.
+inline constexpr double kMainsLow = -0.10;
+inline constexpr double kMainsHigh = 0.10;
+
+/// A DC row at the ends of the mains tolerance, the winding's EMF in proportion to the
+/// mains and its resistance as at nominal.
+struct DcLineEnds {
+    std::optional<RectifierOperation> low; ///< full load at low line; none if it has none
+    double noLoadHigh = 0;                 ///< capacitor voltage at no load, high line, V
+    double reverseHigh = 0;                ///< a diode's peak reverse voltage there, V
+};
+
 /// One DC-fed secondary of a completed design, worked out from the design as wound.
 struct DcSecondary {
     int winding = 0; ///< 2 (S1) to 8 (S7); a centre tap also takes winding + 1
@@ -41,10 +62,13 @@ struct DcSecondary {
     int runs = 0;                            ///< full runs the sizing made
     std::optional<RectifierProblem> problem; ///< why the design as wound has no operation
     double deviation = 0;                    ///< got against asked, as a fraction
+    DcLineEnds lineEnds{};                   ///< at low and high line
 };
 
 /// The DC-fed secondaries of the fields, S1 first; a stop for a requirement that is
-/// malformed or takes a row it cannot (a centre tap on S7 or over a DC-fed row).
+/// malformed, takes a row it cannot (a centre tap on S7 or over a DC-fed row), lies outside
+/// what the model covers, or asks a capacitor too small to hold the load for a half cycle
+/// (the least capacitance named).
 Expected<std::vector<DcSecondary>, RunStop> readDcRequirements(const FormFields& fields);
 
 /// The secondaries wound bifilar with the one before them: the second halves of the centre

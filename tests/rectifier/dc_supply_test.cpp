@@ -1,3 +1,4 @@
+#include "checks/verdict.h"
 #include "fields/windings.h"
 #include "rectifier/dc_supply.h"
 #include "studies/calculate.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -82,10 +84,14 @@ TEST(DcSecondary, CentreTapTakesTwoEqualRows) {
     ASSERT_TRUE(calculation.completed());
     EXPECT_EQ(fields[Field::cboU2], fields[Field::cboU3]);
     EXPECT_EQ(fields[Field::cboI2], fields[Field::cboI3]);
-    // Wound bifilar, the second half lies where the first does: the same turns.
+    // One winding with a tap, wound bifilar: the same turns and wire, where S1's own share of
+    // the window would have given it another.
     EXPECT_EQ(fields[Field::TextN2], fields[Field::TexTN3]);
+    EXPECT_EQ(fields[Field::txtd20], fields[Field::txtd30]);
+    EXPECT_EQ(fields[Field::txtNaa], fields[Field::txtNbb]);
     const DesignValues& v = calculation.outcome.values;
     EXPECT_EQ(v.windings[3].MLT, v.windings[2].MLT);
+    EXPECT_EQ(v.windings[3].R, v.windings[2].R);
     // Each half carries the pulses of every other half cycle.
     EXPECT_LT(std::stod(fields[Field::cboI2]), 1.8);
 }
@@ -94,6 +100,7 @@ struct DcStop {
     const char* name;
     Texts set;
     StopReason reason;
+    const char* says = ""; ///< in the English reason
 };
 
 TEST(DcSecondary, StopsWithAReasonWhereARequirementCannotBe) {
@@ -104,9 +111,24 @@ TEST(DcSecondary, StopsWithAReasonWhereARequirementCannotBe) {
          {{Field::dcS1, "ct:12V:1A:2200uF"}, {Field::dcS2, "bridge:5V:1A:1000uF"}},
          StopReason::DcRowTaken},
         {"ct on S7", {{Field::dcS7, "ct:12V:1A:2200uF"}}, StopReason::CentreTapWithoutHalf},
+        // From the requirement alone, alike for both kinds: over a whole half cycle (10 ms)
+        // 3 A takes 470 uF down by 63.8 V, past twice the 5 V asked; 3000 uF holds it to 10 V.
         {"too little capacitance",
          {{Field::dcS1, "bridge:5V:3A:470uF"}},
-         StopReason::DcRequirementUnmet},
+         StopReason::DcRequirementUnmet,
+         "at least 3000 µF"},
+        {"too little capacitance, centre tap",
+         {{Field::dcS1, "ct:12V:3A:470uF"}},
+         StopReason::DcRequirementUnmet,
+         "at least 1250 µF"},
+        {"past the model",
+         {{Field::dcS1, "bridge:35V:1e308A:4700uF"}},
+         StopReason::DcRequirementUnmet,
+         "outside what the rectifier model covers"},
+        {"past the design basis",
+         {{Field::dcS1, "bridge:100V:6A:1000uF"}},
+         StopReason::DcRequirementUnmet,
+         "600 W, not below the 500 W"},
         {"after an unused row",
          {{Field::dcS3, "bridge:12V:1A:2200uF"}},
          StopReason::DcRowNotDesigned},
@@ -117,9 +139,58 @@ TEST(DcSecondary, StopsWithAReasonWhereARequirementCannotBe) {
         const Calculation calculation = calculate(fields);
         ASSERT_FALSE(calculation.completed()) << c.name;
         EXPECT_EQ(calculation.outcome.stop->reason, c.reason) << c.name;
-        EXPECT_FALSE(describe(*calculation.outcome.stop, Language::English).empty());
+        const std::string words = describe(*calculation.outcome.stop, Language::English);
+        EXPECT_NE(words.find(c.says), std::string::npos) << words;
         EXPECT_EQ(readFieldTexts(fields), before) << c.name << ": nothing is lost";
     }
+}
+
+// The DC check's band is the same either side of the requirement; the ripple is a flag
+// beside it that leaves the result alone.
+TEST(DcSecondary, IsJudgedWithinTheSameBandAboveAndBelow) {
+    struct Band {
+        double deviation;
+        CheckResult result;
+    };
+    for (const Band& band : {Band{-0.06, CheckResult::Fail}, Band{-0.03, CheckResult::Tight},
+                             Band{-0.01, CheckResult::Pass}, Band{0.015, CheckResult::Pass},
+                             Band{0.03, CheckResult::Tight}, Band{0.06, CheckResult::Fail}}) {
+        DcSecondary row;
+        row.winding = kFirstSecondary;
+        row.requirement = {RectifierKind::Bridge, 10, 1, 0.01};
+        row.operation.Vdc = 10 * (1 + band.deviation);
+        row.operation.ripple = 2; // 20 % of the DC: flagged
+        row.deviation = band.deviation;
+        const Check check = dcCheck(row);
+        EXPECT_EQ(check.result, band.result) << band.deviation;
+        EXPECT_NE(describeCheck(check, Language::English).find("flag: ripple"), std::string::npos);
+    }
+}
+
+// 5 V at 10 A from a 120 V primary: one turn of S1 is some 7 % of its voltage. The sizing
+// ends on the nearest whole turns it tried (14, +3.7 %), not where its last step landed,
+// says that its 0.5 % is out of reach, and gives the rail at the ends of the mains.
+TEST(DcSecondary, EndsOnTheNearestWholeTurnsAndGivesTheLineEnds) {
+    RecordingFields fields({{Field::cboU1, "120"}, {Field::dcS1, "bridge:5V:10A:22000uF"}});
+    const Calculation calculation = calculate(fields);
+    ASSERT_TRUE(calculation.completed());
+    const DcSecondary& row = calculation.dc.front();
+    EXPECT_EQ(fields[Field::TextN2], "14");
+    EXPECT_NEAR(row.deviation, 0.037, 0.001);
+    const std::vector<std::string> lines = describeDcSide(row, Language::English);
+    const auto says = [&lines](const char* text) {
+        return std::any_of(lines.begin(), lines.end(), [text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(says("Whole turns come no nearer than +3.7 %"));
+    EXPECT_TRUE(says("at -10 % mains, full load: DC "));
+    ASSERT_TRUE(row.lineEnds.low);
+    EXPECT_LT(row.lineEnds.low->Vdc, row.operation.Vdc);
+    EXPECT_LT(row.lineEnds.low->Vmin, row.lineEnds.low->Vdc);
+    // At no load the capacitor charges to the peak of the EMF at +10 %, less two diodes.
+    EXPECT_DOUBLE_EQ(row.lineEnds.noLoadHigh,
+                     std::sqrt(2.0) * row.circuit.E * 1.1 - 2 * row.circuit.Vf);
 }
 
 } // namespace
