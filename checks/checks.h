@@ -46,6 +46,8 @@ struct Check {
     double deviation = 0; ///< DcVoltage: the DC voltage got against the one asked, a fraction
     std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none
     std::optional<OutsideBasis> outside = std::nullopt;     ///< Rise: why it has none
+
+    bool operator==(const Check&) const = default;
 };
 
 /// The judgement of a completed design.

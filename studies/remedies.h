@@ -46,6 +46,16 @@ struct Remedy {
     double rise = 0;           ///< estimated warm rise after it, K
     double weight = 0;         ///< core weight after it, kg
     double loss = 0;           ///< full-load loss after it (core + copper, warm), W
+
+    bool operator==(const Remedy&) const = default;
+};
+
+/// A remedy as the search found it, before its trial: what another instance of the core
+/// (the web page's worker) hands back for the remedy to be proven again here.
+struct RemedyFound {
+    std::vector<FieldChange> changes;             ///< as Remedy::changes
+    int steps = 0;                                ///< as Remedy::steps
+    CheckKind addresses = CheckKind::PrimaryFill; ///< as Remedy::addresses
 };
 
 /// The remedies of a completed design whose run left the field texts `shown`, with its
@@ -53,6 +63,20 @@ struct Remedy {
 /// the search.
 std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
                                   const Assessment& assessment, CancelFlag cancel = nullptr);
+
+/// The remedy that `found` makes of the design judged `before`, from the trial run of its
+/// changes on that design: none when the trial did not complete, did not improve the check
+/// it addresses or left the rise over 50 K. proveRemedies takes each remedy from here.
+std::optional<Remedy> provenRemedy(const Assessment& before, const RemedyFound& found,
+                                   const TrialRun& trial);
+
+/// Remedies that proveRemedies found elsewhere on the same design (shown, values and
+/// assessment as it had them), proven again here by one trial each, in their order: a run
+/// is deterministic, so each record is the one proveRemedies made. A change set that does
+/// not prove here is left out.
+std::vector<Remedy> reproveRemedies(const FieldTexts& shown, const DesignValues& values,
+                                    const Assessment& assessment,
+                                    const std::vector<RemedyFound>& found);
 
 /// The best remedy that passes every check, if any.
 const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);
