@@ -45,6 +45,14 @@ EMSCRIPTEN_KEEPALIVE const char* eid_fix(const char* request, const char* langua
     return give(session().fix(request, language));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* eid_fix_found(const char* request, const char* language) {
+    return give(session().fixFound(request, language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_cancelled(const char* language) {
+    return give(session().cancelledFix(language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* eid_remedy(const char* request, const char* language) {
     return give(session().applyRemedy(request, language));
 }
@@ -59,6 +67,10 @@ EMSCRIPTEN_KEEPALIVE const char* eid_redo(const char* request, const char* langu
 
 EMSCRIPTEN_KEEPALIVE const char* eid_capacity(const char* language) {
     return give(session().capacity(language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_capacity_found(const char* request, const char* language) {
+    return give(session().capacityFound(request, language));
 }
 
 // The page's worker: a search of a design it is handed whole (web_search.h). The worker's
