@@ -247,17 +247,16 @@ async function startPage() {
     }
 
     // A long search in the worker (search.js): meanwhile nothing may change the design it is
-    // of, so the toolbar, the form and the panel take no input (inert) and their commands are
-    // disabled, the form and the panel are marked busy, the cursor says so, and after a while
-    // "Searching…" shows with Cancel; Esc cancels too. Then `found` has the worker's answer
-    // (null: the core searches itself), or `cancelled` runs after a Cancel.
+    // of, so the toolbar, the form and the panel take no input (inert), the form and the panel
+    // are marked busy and the cursor says so; after a while their buttons grey and
+    // "Searching…" shows with Cancel, as the window's do. Esc cancels too. Then `found` has
+    // the worker's answer (null: the core searches itself), or `cancelled` runs after a
+    // Cancel.
     const searchWorker = new SearchWorker(core.wasm);
     const searchBar = byId("searching");
     let searching = false;
     async function search(request, { found, cancelled = () => {} }) {
         const focused = document.activeElement;
-        const disabled = [...document.querySelectorAll("#toolbar button, #Form1 button, #panel button")]
-            .filter((button) => !button.disabled);
         const busy = [byId("toolbar"), formElement, panel];
         searching = true;
         document.body.classList.add("searching");
@@ -265,15 +264,18 @@ async function startPage() {
             region.inert = true;
         for (const region of [formElement, panel])
             region.setAttribute("aria-busy", "true");
-        for (const button of disabled)
-            button.disabled = true;
-        const showBar = setTimeout(() => {
+        let greyed = [];
+        const shown = setTimeout(() => {
+            greyed = [...document.querySelectorAll("#toolbar button, #Form1 button, #panel button")]
+                .filter((button) => !button.disabled);
+            for (const button of greyed)
+                button.disabled = true;
             searchBar.hidden = false;
         }, kSearchShownAfterMs);
         const outcome = await searchWorker.find(request);
-        clearTimeout(showBar);
+        clearTimeout(shown);
         searchBar.hidden = true;
-        for (const button of disabled)
+        for (const button of greyed)
             button.disabled = false;
         for (const region of [formElement, panel])
             region.removeAttribute("aria-busy");
@@ -281,7 +283,7 @@ async function startPage() {
             region.inert = false;
         document.body.classList.remove("searching");
         searching = false;
-        // A Fix pressed from the keyboard gets its focus back, which disabling it passed on.
+        // A Fix pressed from the keyboard gets its focus back, which inert took away.
         if (focused instanceof HTMLElement && focused !== document.body)
             focused.focus();
         if (outcome.cancelled)
