@@ -47,6 +47,8 @@ struct Check {
     double ripple = 0;    ///< DcVoltage: the ripple, peak to peak, over the DC voltage got
     std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none
     std::optional<OutsideBasis> outside = std::nullopt;     ///< Rise: why it has none
+
+    bool operator==(const Check&) const = default;
 };
 
 /// The judgement of a completed design.

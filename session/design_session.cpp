@@ -111,9 +111,14 @@ const CalculateResult& DesignSession::calculate(FormFields& fields, Language lan
 }
 
 const FixResult& DesignSession::fix(FormFields& fields, Language language, CancelFlag cancel) {
+    return fixWith(fields, language, remedySearchHere(cancel));
+}
+
+const FixResult& DesignSession::fixWith(FormFields& fields, Language language,
+                                        const RemedySearch& search) {
     Snapshot before = snapshot(fields);
     AnsweringFields answering(fields, std::nullopt);
-    FixResult fixed = fixCommand(m_carried, answering, language, m_showing, cancel);
+    FixResult fixed = fixCommand(m_carried, answering, language, m_showing, search);
     m_last = fixed.result;
     took(fields, answering.answer());
     if (fixed.outcome == FixOutcome::Applied || fixed.outcome == FixOutcome::NothingPasses) {
@@ -297,6 +302,20 @@ const Capacity* DesignSession::capacity(CancelFlag cancel) {
         if (cancelled(cancel))
             return nullptr;
         m_capacity = found;
+    }
+    return &*m_capacity;
+}
+
+const Capacity* DesignSession::adoptCapacity(int asWoundHundredths, int rewoundHundredths) {
+    if (!resultsCurrent())
+        return nullptr;
+    if (!m_capacity) {
+        std::optional<Capacity> found =
+            capacityAt(m_last->shown, m_last->calculation.outcome.values, asWoundHundredths,
+                       rewoundHundredths);
+        if (!found)
+            return nullptr;
+        m_capacity = std::move(found);
     }
     return &*m_capacity;
 }

@@ -86,6 +86,9 @@ public:
     /// end that runs it on a thread of its own (on a copy of the session and the fields) can
     /// stop its search: the Fix then changes nothing but the Calculate it starts with.
     const FixResult& fix(FormFields& fields, Language language, CancelFlag cancel = nullptr);
+    /// Fix with the remedies `search` gives (fix_command.h): a front end whose search runs
+    /// elsewhere hands in what it found. fix is this one with remedySearchHere.
+    const FixResult& fixWith(FormFields& fields, Language language, const RemedySearch& search);
     /// Applies remedy `index` of the list to the texts it was proven on and calculates; nothing
     /// for an index out of the list or no list. It can be undone.
     const CalculateResult* applyRemedy(std::size_t index, FormFields& fields, Language language);
@@ -135,6 +138,10 @@ public:
     /// The capacity of the last completed design, worked out once (a long search); none
     /// when the results are not current.
     const Capacity* capacity(CancelFlag cancel = nullptr);
+    /// The capacity of the last completed design as a search elsewhere found it, by its two
+    /// factors in hundredths, rebuilt here at them (capacityAt) and kept as capacity() keeps
+    /// its own; none when the results are not current or the factors are not the design's.
+    const Capacity* adoptCapacity(int asWoundHundredths, int rewoundHundredths);
     /// The capacity as the last capacity() worked it out, without a search; none since a
     /// run, an edit, Clear, Undo or Redo.
     const Capacity* knownCapacity() const { return m_capacity ? &*m_capacity : nullptr; }

@@ -49,8 +49,23 @@ std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& 
     return proveRemedies(shown, calculation.outcome.values, *calculation.assessment, cancel);
 }
 
+RemedySearch remedySearchHere(CancelFlag cancel) {
+    return [cancel](const CalculateResult& result,
+                    const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
+        std::vector<Remedy> proven = remediesOf(result, shown, cancel);
+        if (cancelled(cancel))
+            return std::nullopt;
+        return proven;
+    };
+}
+
 FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language, Showing showing,
                      CancelFlag cancel) {
+    return fixCommand(carried, fields, language, showing, remedySearchHere(cancel));
+}
+
+FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language, Showing showing,
+                     const RemedySearch& search) {
     FixResult fix;
     fix.before = readFieldTexts(fields);
     fix.result = calculateCommand(carried, fields, language, showing);
@@ -63,12 +78,12 @@ FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language
         return fix;
     }
     fix.fixedFrom = readFieldTexts(fields);
-    fix.remedies = remediesOf(fix.result, fix.fixedFrom, cancel);
-    if (cancelled(cancel)) {
-        fix.remedies.clear();
+    std::optional<std::vector<Remedy>> proven = search(fix.result, fix.fixedFrom);
+    if (!proven) {
         fix.outcome = FixOutcome::Cancelled;
         return fix;
     }
+    fix.remedies = std::move(*proven);
     const Remedy* best = bestPassingRemedy(fix.remedies);
     if (!best) {
         fix.outcome = FixOutcome::NothingPasses;

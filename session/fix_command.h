@@ -9,6 +9,7 @@
 #include "session/calculate_command.h"
 #include "studies/remedies.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,9 +34,22 @@ struct FixResult {
     CalculateResult result;        ///< the last Calculate: after the fix, or the one before it
 };
 
+/// Where a Fix takes the proven remedies of the design its Calculate left (`result`, the
+/// fields then holding `shown`): searched here, or found elsewhere and proven again here
+/// (reproveRemedies); none when the search was cancelled.
+using RemedySearch = std::function<std::optional<std::vector<Remedy>>(const CalculateResult& result,
+                                                                      const FieldTexts& shown)>;
+
+/// The search on this thread (remediesOf), which `cancel` stops.
+RemedySearch remedySearchHere(CancelFlag cancel = nullptr);
+
 /// One Fix on the fields, with the memory of the runs before in `carried`.
 FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language,
                      Showing showing = Showing::Everything, CancelFlag cancel = nullptr);
+
+/// One Fix whose remedies `search` gives; the Fix above is this one with remedySearchHere.
+FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language, Showing showing,
+                     const RemedySearch& search);
 
 /// Puts a remedy into the fields: the texts it was proven on, then its changes. The values
 /// it sets, and the strand count that goes with a diameter it sets, are the next run's own

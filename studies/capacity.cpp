@@ -6,7 +6,9 @@
 #include "text/number_text.h"
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace eidesign {
 namespace {
@@ -132,78 +134,115 @@ std::vector<std::string> capacityDcLines(const Capacity& capacity, Language lang
 
 namespace {
 
+// The trials of one capacity search: the design with `fixed` and the loads scaled by a
+// factor in hundredths, each factor tried once.
+class CapacityTrials {
+public:
+    CapacityTrials(const FieldTexts& shown, const DesignValues& values,
+                   std::vector<FieldChange> fixed, CancelFlag cancel)
+        : m_shown(shown)
+        , m_values(values)
+        , m_changes(std::move(fixed))
+        , m_cancel(cancel) {
+        // A DC-fed row takes its current from its requirement: the DC load is what grows.
+        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            m_dc[i] = parseDcRequirement(shown[indexOf(kDcFields[i])]);
+            if (m_dc[i]) {
+                m_dcFed[i] = true;
+                if (k < kLastSecondary && lastRowTaken(m_dc[i]->kind, k) == k + 1)
+                    m_dcFed[i + 1] = true;
+            }
+        }
+        m_firstCurrent = m_changes.size();
+        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            m_changes.push_back({m_dc[i] ? kDcFields[i] : kCurrentFields[i], {}});
+        }
+    }
+
+    // What fails at the factor, or nothing when the design holds there.
+    std::optional<CapacityLimit> failsAt(int hundredths) {
+        if (const auto known = m_tried.find(hundredths); known != m_tried.end())
+            return known->second;
+        std::vector<FieldChange> changes = m_changes;
+        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            std::string& text =
+                changes[m_firstCurrent + static_cast<std::size_t>(k - kFirstSecondary)].text;
+            if (m_dc[i]) {
+                DcRequirement more = *m_dc[i];
+                more.Idc = m_dc[i]->Idc * hundredths / 100;
+                text = dcRequirementText(more);
+            } else if (m_dcFed[i]) {
+                text = m_shown[indexOf(kCurrentFields[i])]; // sized with the row above
+            } else {
+                text = formatNumber(m_values.loadI[i] * hundredths / 100);
+            }
+        }
+        // A cancelled search fails every factor left, which ends it at once.
+        if (cancelled(m_cancel))
+            return CapacityLimit::Rise;
+        TrialRun trial = trialRun(m_shown, changes, std::nullopt);
+        const std::optional<CapacityLimit> fails = failure(trial);
+        if (!fails && !trial.dc.empty())
+            m_dcAt[hundredths] = std::move(trial.dc);
+        return m_tried[hundredths] = fails;
+    }
+
+    // The answer of a search that ended with `lo` the largest factor known to hold (0:
+    // none) and `hi` the smallest known not to.
+    CapacityFigure figure(int lo, int hi) {
+        CapacityFigure capacity;
+        capacity.factor = lo / 100.0;
+        capacity.P2 = m_values.P2 * lo / 100;
+        capacity.limitedBy = failsAt(hi).value_or(CapacityLimit::Rise);
+        if (const auto found = m_dcAt.find(lo); found != m_dcAt.end())
+            capacity.dc = std::move(found->second);
+        return capacity;
+    }
+
+    // The answer when even the largest factor searched holds.
+    CapacityFigure most() const {
+        return {kCapacityMostHundredths / 100.0, m_values.P2 * kCapacityMostHundredths / 100,
+                CapacityLimit::Rise};
+    }
+
+private:
+    const FieldTexts& m_shown;
+    const DesignValues& m_values;
+    std::vector<FieldChange> m_changes; // `fixed`, then each secondary's current or DC load
+    std::size_t m_firstCurrent = 0;
+    CancelFlag m_cancel;
+    std::array<std::optional<DcRequirement>, 9> m_dc{};
+    std::array<bool, 9> m_dcFed{};
+    std::map<int, std::optional<CapacityLimit>> m_tried;
+    // The DC-fed rows of each factor that holds, for the one the search ends on.
+    std::map<int, std::vector<DcSecondary>> m_dcAt;
+};
+
 // The largest factor of the loads for which a trial of the design with `fixed` and the
 // loads scaled holds.
 CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& values,
                               std::vector<FieldChange> fixed, CancelFlag cancel) {
-    // A DC-fed row takes its current from its requirement: the DC load is what grows.
-    std::array<std::optional<DcRequirement>, 9> dc{};
-    std::array<bool, 9> dcFed{};
-    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        dc[i] = parseDcRequirement(shown[indexOf(kDcFields[i])]);
-        if (dc[i]) {
-            dcFed[i] = true;
-            if (k < kLastSecondary && lastRowTaken(dc[i]->kind, k) == k + 1)
-                dcFed[i + 1] = true;
-        }
-    }
-    const std::size_t firstCurrent = fixed.size();
-    for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        fixed.push_back({dc[i] ? kDcFields[i] : kCurrentFields[i], {}});
-    }
-
-    std::map<int, std::optional<CapacityLimit>> tried;
-    // The DC-fed rows of each factor that holds, for the one the search ends on.
-    std::map<int, std::vector<DcSecondary>> dcAt;
-    const auto failsAt = [&](int hundredths) -> std::optional<CapacityLimit> {
-        if (const auto known = tried.find(hundredths); known != tried.end())
-            return known->second;
-        std::vector<FieldChange> changes = fixed;
-        for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            std::string& text =
-                changes[firstCurrent + static_cast<std::size_t>(k - kFirstSecondary)].text;
-            if (dc[i]) {
-                DcRequirement more = *dc[i];
-                more.Idc = dc[i]->Idc * hundredths / 100;
-                text = dcRequirementText(more);
-            } else if (dcFed[i]) {
-                text = shown[indexOf(kCurrentFields[i])]; // sized with the row above
-            } else {
-                text = formatNumber(values.loadI[i] * hundredths / 100);
-            }
-        }
-        // A cancelled search fails every factor left, which ends it at once.
-        if (cancelled(cancel))
-            return CapacityLimit::Rise;
-        TrialRun trial = trialRun(shown, changes, std::nullopt);
-        const std::optional<CapacityLimit> fails = failure(trial);
-        if (!fails && !trial.dc.empty())
-            dcAt[hundredths] = std::move(trial.dc);
-        return tried[hundredths] = fails;
-    };
-
+    CapacityTrials trials(shown, values, std::move(fixed), cancel);
     int lo = 0;   // the largest factor known to hold, in hundredths (0: none)
     int hi = 100; // the smallest known not to
-    if (!failsAt(100)) {
+    if (!trials.failsAt(100)) {
         lo = 100;
         hi = 200;
-        while (hi <= kCapacityMostHundredths && !failsAt(hi)) {
+        while (hi <= kCapacityMostHundredths && !trials.failsAt(hi)) {
             lo = hi;
             hi *= 2;
         }
         if (hi > kCapacityMostHundredths) {
             hi = kCapacityMostHundredths + 1;
-            if (!failsAt(kCapacityMostHundredths))
-                return CapacityFigure{kCapacityMostHundredths / 100.0,
-                                      values.P2 * kCapacityMostHundredths / 100,
-                                      CapacityLimit::Rise};
+            if (!trials.failsAt(kCapacityMostHundredths))
+                return trials.most();
         }
     } else {
         for (int down = 50; down >= 1; down /= 2) {
-            if (!failsAt(down)) {
+            if (!trials.failsAt(down)) {
                 lo = down;
                 break;
             }
@@ -212,36 +251,70 @@ CapacityFigure searchCapacity(const FieldTexts& shown, const DesignValues& value
     }
     while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
-        if (failsAt(mid))
+        if (trials.failsAt(mid))
             hi = mid;
         else
             lo = mid;
     }
-    CapacityFigure capacity;
-    capacity.factor = lo / 100.0;
-    capacity.P2 = values.P2 * lo / 100;
-    capacity.limitedBy = failsAt(hi).value_or(CapacityLimit::Rise);
-    if (const auto found = dcAt.find(lo); found != dcAt.end())
-        capacity.dc = std::move(found->second);
-    return capacity;
+    return trials.figure(lo, hi);
+}
+
+// The figure searchCapacity ends on at `hundredths`, from the trials it ends with: the
+// factor itself, which holds, and one hundredth above, which fails; none when the design
+// does not do so there.
+std::optional<CapacityFigure> figureAt(const FieldTexts& shown, const DesignValues& values,
+                                       std::vector<FieldChange> fixed, int hundredths) {
+    if (hundredths < 0 || hundredths > kCapacityMostHundredths)
+        return std::nullopt;
+    CapacityTrials trials(shown, values, std::move(fixed), nullptr);
+    if (hundredths == kCapacityMostHundredths)
+        return trials.failsAt(hundredths) ? std::nullopt : std::optional(trials.most());
+    if ((hundredths > 0 && trials.failsAt(hundredths)) || !trials.failsAt(hundredths + 1))
+        return std::nullopt;
+    return trials.figure(hundredths, hundredths + 1);
+}
+
+// The core as the run had it, given; the turns as the run left them.
+std::vector<FieldChange> asWoundChanges(const FieldTexts& shown, const DesignValues& values) {
+    return {{Field::chkCore, "1"},
+            {Field::TxtEI, formatNumber(values.EI)},
+            {Field::txtH, shown[indexOf(Field::txtH)]},
+            {Field::txtW1, shown[indexOf(Field::txtW1)]}};
+}
+
+// Rewound, every wire is chosen again.
+std::vector<FieldChange> rewoundChanges(const FieldTexts& shown, const DesignValues& values) {
+    std::vector<FieldChange> changes = asWoundChanges(shown, values);
+    for (int k = kPrimary; k <= kLastSecondary; ++k)
+        changes.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
+    return changes;
 }
 
 } // namespace
 
 Capacity designCapacity(const FieldTexts& shown, const DesignValues& values, CancelFlag cancel) {
-    // The core as the run had it, given; the turns as the run left them.
-    const std::vector<FieldChange> core{{Field::chkCore, "1"},
-                                        {Field::TxtEI, formatNumber(values.EI)},
-                                        {Field::txtH, shown[indexOf(Field::txtH)]},
-                                        {Field::txtW1, shown[indexOf(Field::txtW1)]}};
     // As wound, the wires and strands are the ones the run left in the fields.
     Capacity capacity;
-    capacity.asWound = searchCapacity(shown, values, core, cancel);
-    std::vector<FieldChange> rewound = core;
-    for (int k = kPrimary; k <= kLastSecondary; ++k)
-        rewound.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
-    capacity.rewound = searchCapacity(shown, values, std::move(rewound), cancel);
+    capacity.asWound = searchCapacity(shown, values, asWoundChanges(shown, values), cancel);
+    capacity.rewound = searchCapacity(shown, values, rewoundChanges(shown, values), cancel);
     return capacity;
+}
+
+std::optional<Capacity> capacityAt(const FieldTexts& shown, const DesignValues& values,
+                                   int asWoundHundredths, int rewoundHundredths) {
+    std::optional<CapacityFigure> asWound =
+        figureAt(shown, values, asWoundChanges(shown, values), asWoundHundredths);
+    if (!asWound)
+        return std::nullopt;
+    std::optional<CapacityFigure> rewound =
+        figureAt(shown, values, rewoundChanges(shown, values), rewoundHundredths);
+    if (!rewound)
+        return std::nullopt;
+    return Capacity{std::move(*asWound), std::move(*rewound)};
+}
+
+int capacityHundredths(const CapacityFigure& figure) {
+    return static_cast<int>(std::lround(figure.factor * 100));
 }
 
 } // namespace eidesign

@@ -66,4 +66,14 @@ std::vector<std::string> capacityDcLines(const Capacity& capacity, Language lang
 Capacity designCapacity(const FieldTexts& shown, const DesignValues& values,
                         CancelFlag cancel = nullptr);
 
+/// The capacity designCapacity finds on the same design, rebuilt at its two factors in
+/// hundredths (a search made elsewhere: the web page's worker) from the trials the search
+/// ends with at each, a few full runs; none when a factor is not where the search would
+/// end, the design holding there and failing one hundredth above.
+std::optional<Capacity> capacityAt(const FieldTexts& shown, const DesignValues& values,
+                                   int asWoundHundredths, int rewoundHundredths);
+
+/// A figure's factor in hundredths, as the search tried it.
+int capacityHundredths(const CapacityFigure& figure);
+
 } // namespace eidesign

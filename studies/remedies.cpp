@@ -46,10 +46,8 @@ struct Step {
 };
 
 struct Node {
-    std::vector<FieldChange> changes; ///< merged, later steps over earlier ones
-    int steps = 0;
+    RemedyFound found; ///< its changes merged, later steps over earlier ones
     unsigned used = 0;
-    CheckKind addresses = CheckKind::PrimaryFill;
 };
 
 void merge(std::vector<FieldChange>& into, const std::vector<FieldChange>& changes) {
@@ -313,6 +311,25 @@ bool improves(const Assessment& before, const Assessment& after, CheckKind kind)
 
 } // namespace
 
+std::optional<Remedy> provenRemedy(const Assessment& before, const RemedyFound& found,
+                                   const TrialRun& trial) {
+    if (!trial.assessment || !improves(before, *trial.assessment, found.addresses))
+        return std::nullopt;
+    const std::optional<double> rise = trial.rise();
+    if (!rise || *rise > kRiseLimit)
+        return std::nullopt;
+    const Estimates& e = **trial.estimates;
+    return Remedy{found.changes,
+                  found.steps,
+                  found.addresses,
+                  trial.passes(),
+                  trial.assessment->checks,
+                  *rise,
+                  trial.outcome.values.Wcore,
+                  e.coreLoss + e.copperLoss,
+                  found.otherCore};
+}
+
 std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& values,
                                   const Assessment& assessment, CancelFlag cancel,
                                   RemedyScope scope) {
@@ -342,35 +359,29 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
         for (auto& [parent, steps] : toExpand) {
             for (Step& step : steps) {
                 Node node = parent;
-                merge(node.changes, step.changes);
-                node.changes = normalised(std::move(node.changes), shown);
-                if (node.changes.empty())
+                RemedyFound& found = node.found;
+                merge(found.changes, step.changes);
+                found.changes = normalised(std::move(found.changes), shown);
+                if (found.changes.empty())
                     continue;
-                node.steps = parent.steps + 1;
+                found.steps = parent.found.steps + 1;
+                found.otherCore = otherCores;
                 node.used = parent.used | step.used;
-                if (parent.steps == 0)
-                    node.addresses = step.addresses.value_or(worstKind);
+                if (parent.found.steps == 0)
+                    found.addresses = step.addresses.value_or(worstKind);
                 std::vector<std::pair<std::size_t, std::string>> key;
-                for (const FieldChange& c : node.changes)
+                for (const FieldChange& c : found.changes)
                     key.emplace_back(indexOf(c.field), c.text);
                 if (!tried.insert(std::move(key)).second)
                     continue;
 
                 if (cancelled(cancel))
                     return {};
-                TrialRun trial = trialRun(shown, node.changes, answer);
+                TrialRun trial = trialRun(shown, found.changes, answer);
                 if (!trial.assessment)
                     continue;
-                if (improves(assessment, *trial.assessment, node.addresses)) {
-                    const std::optional<double> rise = trial.rise();
-                    if (rise && *rise <= kRiseLimit) {
-                        const Estimates& e = **trial.estimates;
-                        remedies.push_back({node.changes, node.steps, node.addresses,
-                                            trial.passes(), trial.assessment->checks, *rise,
-                                            trial.outcome.values.Wcore, e.coreLoss + e.copperLoss,
-                                            otherCores});
-                    }
-                }
+                if (std::optional<Remedy> remedy = provenRemedy(assessment, found, trial))
+                    remedies.push_back(std::move(*remedy));
                 next.push_back({std::move(node), std::move(trial)});
             }
         }
@@ -424,6 +435,21 @@ std::vector<Remedy> listedRemedies(const FieldTexts& shown, const DesignValues& 
             proveRemedies(shown, values, assessment, nullptr, RemedyScope::OtherCores);
         remedies.insert(remedies.end(), std::make_move_iterator(others.begin()),
                         std::make_move_iterator(others.end()));
+    }
+    return remedies;
+}
+
+std::vector<Remedy> reproveRemedies(const FieldTexts& shown, const DesignValues& values,
+                                    const Assessment& assessment,
+                                    const std::vector<RemedyFound>& found) {
+    // The trials proveRemedies made of these change sets: on the same texts, with the core
+    // question answered as there.
+    const std::optional<std::string> answer = questionAnswerFor(values);
+    std::vector<Remedy> remedies;
+    for (const RemedyFound& remedy : found) {
+        if (std::optional<Remedy> proven =
+                provenRemedy(assessment, remedy, trialRun(shown, remedy.changes, answer)))
+            remedies.push_back(std::move(*proven));
     }
     return remedies;
 }

@@ -53,6 +53,17 @@ struct Remedy {
     double weight = 0;         ///< core weight after it, kg
     double loss = 0;           ///< full-load loss after it (core + copper, warm), W
     bool otherCore = false;    ///< it puts another core in place of a given one
+
+    bool operator==(const Remedy&) const = default;
+};
+
+/// A remedy as the search found it, before its trial: what another instance of the core
+/// (the web page's worker) hands back for the remedy to be proven again here.
+struct RemedyFound {
+    std::vector<FieldChange> changes;             ///< as Remedy::changes
+    int steps = 0;                                ///< as Remedy::steps
+    CheckKind addresses = CheckKind::PrimaryFill; ///< as Remedy::addresses
+    bool otherCore = false;                       ///< as Remedy::otherCore
 };
 
 /// The remedies of a completed design whose run left the field texts `shown`, with its
@@ -67,6 +78,20 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
 /// table cores: the list a front end shows when the user asks for other cores too.
 std::vector<Remedy> listedRemedies(const FieldTexts& shown, const DesignValues& values,
                                    const Assessment& assessment, bool otherCores);
+
+/// The remedy that `found` makes of the design judged `before`, from the trial run of its
+/// changes on that design: none when the trial did not complete, did not improve the check
+/// it addresses or left the rise over 50 K. proveRemedies takes each remedy from here.
+std::optional<Remedy> provenRemedy(const Assessment& before, const RemedyFound& found,
+                                   const TrialRun& trial);
+
+/// Remedies that proveRemedies found elsewhere on the same design (shown, values and
+/// assessment as it had them), proven again here by one trial each, in their order: a run
+/// is deterministic, so each record is the one proveRemedies made. A change set that does
+/// not prove here is left out.
+std::vector<Remedy> reproveRemedies(const FieldTexts& shown, const DesignValues& values,
+                                    const Assessment& assessment,
+                                    const std::vector<RemedyFound>& found);
 
 /// The best remedy that passes every check and keeps a given core, if any.
 const Remedy* bestPassingRemedy(const std::vector<Remedy>& remedies);

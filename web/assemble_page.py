@@ -9,8 +9,10 @@ a file (file:// has no origin to allow them from), so the page carries all of
 them inside: the stylesheet in <style>, the core's WebAssembly gzipped and in
 base64 in a data block (<script type="application/gzip" id="coreWasm">, which
 core.js unpacks with the browser's DecompressionStream), Emscripten's factory
-in a classic <script>, and the ES modules, in the order of their
-imports, as one module script. The modules import from each other by name
+in a classic <script id="coreFactory">, the search worker's script
+(*.worker.js) in a data block (<script type="text/plain" id="searchWorker">),
+which search.js joins to the factory in the worker's Blob, and the ES modules,
+in the order of their imports, as one module script. The modules import from each other by name
 only (import { a, b } from "./x.js") and share one scope once joined, so no
 two of them may declare the same top-level name; this script checks both.
 
@@ -91,6 +93,7 @@ def main():
 
     html = None
     css = []
+    worker = None
     modules = {args.translations.name: args.translations.read_text(encoding="utf-8")}
     for source in args.sources:
         text = source.read_text(encoding="utf-8")
@@ -98,12 +101,18 @@ def main():
             html = text
         elif source.suffix == ".css":
             css.append(CSS_COMMENT.sub("", text))
+        elif source.name.endswith(".worker.js"):
+            if worker is not None:
+                fail(f"{source}: the page has one worker script")
+            worker = COMMENT_LINE.sub("", text)
         elif source.suffix == ".js":
             modules[source.name] = text
         else:
             fail(f"{source}: not a page source")
     if html is None:
         fail("no index.html among the sources")
+    if worker is None:
+        fail("no *.worker.js among the sources")
 
     core = args.core.read_text(encoding="utf-8")
     # mtime 0: the same core gives the same page, byte for byte.
@@ -112,7 +121,8 @@ def main():
         "<!-- page:style -->": "<style>\n" + "\n".join(css) + "</style>",
         "<!-- page:scripts -->": '<script type="application/gzip" id="coreWasm">'
         + wasm.decode("ascii") + "</script>\n"
-        + "<script>\n" + inline_script(core) + "\n</script>\n"
+        + '<script id="coreFactory">\n' + inline_script(core) + "\n</script>\n"
+        + '<script type="text/plain" id="searchWorker">\n' + inline_script(worker) + "</script>\n"
         + '<script type="module">\n' + inline_script(join_modules(modules)) + "</script>",
     }
     for marker, text in replacements.items():

@@ -129,17 +129,20 @@ std::string_view PageRequest::text(const char* name) const {
     return member->text;
 }
 
-FieldTexts PageRequest::fields() const {
+FieldTexts fieldTextsIn(const JsonValue* object) {
     FieldTexts texts = startupFieldTexts();
-    const JsonValue* given = document.find("fields");
-    if (!given || given->kind != JsonValue::Kind::Object)
+    if (!object || object->kind != JsonValue::Kind::Object)
         return texts;
-    for (const JsonMember& member : given->members) {
+    for (const JsonMember& member : object->members) {
         const std::optional<Field> named = fieldByName(member.key);
         if (named && member.value.kind == JsonValue::Kind::String)
             texts[indexOf(*named)] = member.value.text;
     }
     return texts;
+}
+
+FieldTexts PageRequest::fields() const {
+    return fieldTextsIn(document.find("fields"));
 }
 
 InMemoryFields PageRequest::answeringFields(std::optional<std::string>& question) const {

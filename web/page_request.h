@@ -38,6 +38,10 @@ struct PageRequest {
     InMemoryFields answeringFields(std::optional<std::string>& question) const;
 };
 
+/// Every field's text in a JSON object by control name; one left out, or not a text, keeps
+/// its start-up text.
+FieldTexts fieldTextsIn(const JsonValue* object);
+
 /// Reads the page's request; refuses it, in `language`, when no command may take it.
 PageRequest readRequest(std::string_view json, Language language);
 

@@ -1,10 +1,11 @@
 // The functions the page calls in the WebAssembly module: the form and the
-// language (form_json.h), and one per command of WebSession. Each takes and
-// gives UTF-8 texts, NUL-terminated, that the page writes to and reads from the
-// heap; a returned text lives until the next call, and the page copies it at
-// once.
+// language (form_json.h), one per command of WebSession, and the search its
+// worker calls (web_search.h). Each takes and gives UTF-8 texts,
+// NUL-terminated, that the page writes to and reads from the heap; a returned
+// text lives until the next call, and the page copies it at once.
 
 #include "web/form_json.h"
+#include "web/web_search.h"
 #include "web/web_session.h"
 
 #include <emscripten/emscripten.h>
@@ -44,6 +45,14 @@ EMSCRIPTEN_KEEPALIVE const char* eid_fix(const char* request, const char* langua
     return give(session().fix(request, language));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* eid_fix_found(const char* request, const char* language) {
+    return give(session().fixFound(request, language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_cancelled(const char* language) {
+    return give(session().cancelledFix(language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* eid_remedy(const char* request, const char* language) {
     return give(session().applyRemedy(request, language));
 }
@@ -58,6 +67,16 @@ EMSCRIPTEN_KEEPALIVE const char* eid_redo(const char* request, const char* langu
 
 EMSCRIPTEN_KEEPALIVE const char* eid_capacity(const char* language) {
     return give(session().capacity(language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_capacity_found(const char* request, const char* language) {
+    return give(session().capacityFound(request, language));
+}
+
+// The page's worker: a search of a design it is handed whole (web_search.h). The worker's
+// instance of the module holds no session of its own.
+EMSCRIPTEN_KEEPALIVE const char* eid_search(const char* request) {
+    return give(eidesign::web::searchJson(request));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* eid_panel(const char* language) {

@@ -2,6 +2,7 @@
 
 #include "web/form_json.h"
 #include "web/page_request.h"
+#include "web/web_search.h"
 
 #include "checks/verdict.h"
 #include "fields/outcome.h"
@@ -123,6 +124,7 @@ std::string WebSession::run(Command command, std::string_view requestJson,
     const DesignSession before = m_session;
     m_session.takeEdits(fields);
     bool ran = true;
+    bool searchedHere = false; // FixFound: what the worker found was no answer for this design
     switch (command) {
     case Command::Calculate:
         m_session.calculate(fields, language);
@@ -130,6 +132,23 @@ std::string WebSession::run(Command command, std::string_view requestJson,
     case Command::Fix:
         m_session.fix(fields, language);
         break;
+    case Command::FixFound: {
+        const std::optional<SearchFound> found =
+            readFound(read.document.find("found"), SearchKind::Remedies);
+        m_session.fixWith(
+            fields, language,
+            [&found, &searchedHere](const CalculateResult& result,
+                                    const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
+                // What the worker found on this very design, proven again;
+                // anything else is no answer for it, and is searched here.
+                searchedHere = !found || found->shown != shown;
+                if (searchedHere)
+                    return remediesOf(result, shown);
+                return reproveRemedies(shown, result.calculation.outcome.values,
+                                       *result.calculation.assessment, found->remedies);
+            });
+        break;
+    }
     case Command::Remedy: {
         // An index of the list: a whole number, as the page sends it.
         const JsonValue* member = read.document.find("remedy");
@@ -163,14 +182,80 @@ std::string WebSession::run(Command command, std::string_view requestJson,
     writeResult(writer, m_session, fields, language);
     if (command != Command::Calculate)
         writePanel(writer, language);
+    if (command == Command::FixFound)
+        putFlag(writer, "searchedHere", searchedHere);
+    writer.endObject();
+    return finish(writer);
+}
+
+std::string WebSession::fix(std::string_view requestJson, std::string_view languageCode) {
+    const Language language = coreLanguageFor(languageCode);
+    const PageRequest read = readRequest(requestJson, language);
+    if (!read.refusal.empty())
+        return refusalJson(read);
+    std::optional<std::string> question;
+    InMemoryFields fields = read.answeringFields(question);
+    // The Fix's own Calculate, on copies of the session and the fields: it comes to the
+    // question, and to the design the search is of, exactly where the Fix will (a run is
+    // deterministic), and the session stays as it is until the Fix is made.
+    DesignSession trial = m_session;
+    trial.takeEdits(fields);
+    const CalculateResult& result = trial.calculate(fields, language);
+    JsonWriter writer;
+    writer.startObject();
+    if (question) {
+        put(writer, "question", *question);
+    } else if (result.completed() && worstCheck(*result.calculation.assessment)) {
+        writeSearchRequest(writer, SearchKind::Remedies, result, trial.answer());
+    } else {
+        // Nothing to search: the Fix says so, or that its run stopped, at once.
+        return run(Command::Fix, requestJson, languageCode);
+    }
+    writer.endObject();
+    return finish(writer);
+}
+
+std::string WebSession::cancelledFix(std::string_view languageCode) const {
+    FixResult cancelled;
+    cancelled.outcome = FixOutcome::Cancelled;
+    JsonWriter writer;
+    writer.startObject();
+    put(writer, "status", describe(cancelled, coreLanguageFor(languageCode)));
     writer.endObject();
     return finish(writer);
 }
 
 std::string WebSession::capacity(std::string_view languageCode) {
-    if (!m_session.capacity())
+    if (m_session.knownCapacity())
+        return panel(languageCode);
+    if (!m_session.resultsCurrent())
         return "{}";
-    return panel(languageCode);
+    JsonWriter writer;
+    writer.startObject();
+    writeSearchRequest(writer, SearchKind::Capacity, *m_session.lastResult(), m_session.answer());
+    writer.endObject();
+    return finish(writer);
+}
+
+std::string WebSession::capacityFound(std::string_view requestJson, std::string_view languageCode) {
+    const PageRequest read = readRequest(requestJson, coreLanguageFor(languageCode));
+    if (!read.refusal.empty())
+        return refusalJson(read);
+    if (!m_session.resultsCurrent())
+        return "{}";
+    const std::optional<SearchFound> found =
+        readFound(read.document.find("found"), SearchKind::Capacity);
+    // What the worker found on this very design; anything else is searched here.
+    const bool adopted = found && found->shown == m_session.lastResult()->shown &&
+                         m_session.adoptCapacity(found->asWound, found->rewound);
+    if (!adopted && !m_session.capacity())
+        return "{}";
+    JsonWriter writer;
+    writer.startObject();
+    writePanel(writer, coreLanguageFor(languageCode));
+    putFlag(writer, "searchedHere", !adopted);
+    writer.endObject();
+    return finish(writer);
 }
 
 std::string WebSession::panel(std::string_view languageCode) {

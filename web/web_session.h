@@ -22,6 +22,12 @@
 // DC-fed row, see calculate), "stale" (whether the results are older than the
 // inputs), and "canUndo" and "canRedo".
 //
+// The long searches, a Fix's remedies and the capacity, run in the page's
+// worker (web_search.h), so that the page stays drawn and can cancel them:
+// fix and capacity give the worker's request where there is a search to make,
+// changing nothing, and fixFound and capacityFound take what it found, proven
+// again here. A search the user cancels never reaches the session.
+//
 // The form to draw and the page's language are form_json.h's.
 //
 // A request that is no JSON object, or has a field whose text is not UTF-8 or is
@@ -56,10 +62,23 @@ public:
     }
 
     /// One Fix (fix_command.h) on the fields of `requestJson`, answered as Calculate is:
-    /// what Calculate gives, and "panel" (see panel).
-    std::string fix(std::string_view requestJson, std::string_view languageCode) {
-        return run(Command::Fix, requestJson, languageCode);
+    /// what Calculate gives, and "panel" (see panel). A design that needs remedies is left
+    /// as it is: the Fix gives {"search": the request for the page's worker (web_search.h)},
+    /// and fixFound, with what the worker found, makes it. The question, when the Fix's
+    /// Calculate comes to it, is asked here, before the search.
+    std::string fix(std::string_view requestJson, std::string_view languageCode);
+
+    /// The Fix of `requestJson` ({"fields", "answer" as fix had them, "found": the worker's
+    /// answer}) with the remedies the worker found, proven again here; answered as fix
+    /// answers a Fix it makes, with "searchedHere": whether "found" was no answer for this
+    /// design's search (none, or another design's), which was then searched here.
+    std::string fixFound(std::string_view requestJson, std::string_view languageCode) {
+        return run(Command::FixFound, requestJson, languageCode);
     }
+
+    /// The sentence of a Fix whose search the user cancelled, which changes nothing:
+    /// {"status": sentence}.
+    std::string cancelledFix(std::string_view languageCode) const;
 
     /// Applies remedy {"remedy": index} of the list to the fields it was proven on and
     /// calculates: what Calculate gives, and "panel". An index out of the list, or no list,
@@ -79,9 +98,15 @@ public:
         return run(Command::Redo, requestJson, languageCode);
     }
 
-    /// Works out the capacity of the design shown (capacity.h), once per run, and gives
-    /// {"panel": ...}; {} when the results are not those of the inputs.
+    /// The capacity of the design shown (capacity.h), once per run: {"panel": ...} when it is
+    /// known, else {"search": the request for the page's worker}, whose answer goes to
+    /// capacityFound; {} when the results are not those of the inputs.
     std::string capacity(std::string_view languageCode);
+
+    /// Takes the capacity the worker found ({"found": its answer}) and gives {"panel": ...,
+    /// "searchedHere"}, as fixFound; one that is not this design's is searched here. {} when
+    /// the results are not those of the inputs.
+    std::string capacityFound(std::string_view requestJson, std::string_view languageCode);
 
     /// The panel in `languageCode`: {"status": the Fix's sentence or "", "capacity":
     /// {"sentence", "factor"} once asked for, "heading" and "remedies": [{"line", "changes":
@@ -116,7 +141,7 @@ public:
                      std::string_view languageCode);
 
 private:
-    enum class Command { Calculate, Fix, Remedy, Undo, Redo };
+    enum class Command { Calculate, Fix, FixFound, Remedy, Undo, Redo };
     std::string run(Command command, std::string_view requestJson, std::string_view languageCode);
     void writePanel(JsonWriter& writer, Language language);
 

@@ -222,6 +222,50 @@ TEST_F(SessionSteps, ACancelledSearchChangesNothing) {
     EXPECT_NE(session.capacity(&cancel), nullptr);
 }
 
+// The web page's searches run in a worker, which hands back what it found: the change sets
+// of a Fix's remedies, proven again here, and the capacity's two factors. The session ends
+// as it would after searching itself.
+TEST_F(SessionSteps, WhatASearchElsewhereFoundIsTakenAsFoundHere) {
+    DesignSession here = session;
+    InMemoryFields hereFields = fields;
+    const FixResult& own = here.fix(hereFields, Language::English);
+    ASSERT_EQ(own.outcome, FixOutcome::Applied);
+    std::vector<RemedyFound> found;
+    for (const Remedy& remedy : own.remedies)
+        found.push_back({remedy.changes, remedy.steps, remedy.addresses});
+    const FixResult& fixed =
+        session.fixWith(fields, Language::English,
+                        [&found](const CalculateResult& result,
+                                 const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
+                            return reproveRemedies(shown, result.calculation.outcome.values,
+                                                   *result.calculation.assessment, found);
+                        });
+    EXPECT_EQ(fixed.outcome, FixOutcome::Applied);
+    EXPECT_EQ(fixed.remedies, own.remedies);
+    EXPECT_EQ(fields.texts(), hereFields.texts());
+    EXPECT_EQ(session.status(Language::English), here.status(Language::English));
+    ASSERT_TRUE(session.remedyList() && here.remedyList());
+    EXPECT_EQ(session.remedyList()->applied, here.remedyList()->applied);
+    EXPECT_TRUE(session.canUndo());
+
+    const Capacity* capacity = here.capacity();
+    ASSERT_NE(capacity, nullptr);
+    const int asWound = capacityHundredths(capacity->asWound);
+    const int rewound = capacityHundredths(capacity->rewound);
+    // Factors that are not where this design's search ends are not its capacity.
+    EXPECT_EQ(session.adoptCapacity(asWound + 1, rewound), nullptr);
+    EXPECT_EQ(session.knownCapacity(), nullptr);
+    const Capacity* adopted = session.adoptCapacity(asWound, rewound);
+    ASSERT_NE(adopted, nullptr);
+    EXPECT_EQ(session.knownCapacity(), adopted);
+    EXPECT_EQ(capacitySentence(*adopted, Language::English),
+              capacitySentence(*capacity, Language::English));
+    EXPECT_EQ(adopted->asWound.P2, capacity->asWound.P2);
+    // Results older than the inputs have no capacity to adopt.
+    edit(Field::cboU2, "25");
+    EXPECT_EQ(session.adoptCapacity(asWound, rewound), nullptr);
+}
+
 TEST_F(SessionSteps, EditsSeenInTheFieldsAreEdits) {
     session.calculate(fields, Language::English);
     session.fix(fields, Language::English);

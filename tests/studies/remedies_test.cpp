@@ -123,6 +123,74 @@ INSTANTIATE_TEST_SUITE_P(Designs, RemediesOf,
                          testing::Values(k24V5A, kOverfull96x45, kSevenSecondaries,
                                          Texts{{Field::cboU2, "9"}, {Field::cboI2, "0.5"}}));
 
+// The web page searches in a worker, another instance of the core that has only the texts:
+// it runs the texts the design's run started from again (a DC-fed row is sized anew from
+// the turns and wires a run found, so the texts it left would give another design), makes
+// the search there and hands back the change sets and the two capacity factors, which the
+// page's session proves again. Its records must be the ones a search of its own makes.
+struct Elsewhere {
+    const char* name;
+    Texts set;
+};
+
+class FoundElsewhere : public testing::TestWithParam<Elsewhere> {};
+
+TEST_P(FoundElsewhere, IsProvenAgainAsASearchHereProvesIt) {
+    RecordingFields fields(GetParam().set);
+    fields.answers = {"48"};
+    const FieldTexts entered = readFieldTexts(fields);
+    const Calculation here = calculate(fields);
+    const FieldTexts shown = readFieldTexts(fields);
+    ASSERT_TRUE(here.assessment);
+    const std::optional<std::string> answer =
+        fields.asked.empty() ? std::nullopt : std::optional<std::string>("48");
+    const TrialRun there = trialRun(entered, {}, answer);
+    ASSERT_TRUE(there.assessment);
+
+    std::vector<RemedyFound> found;
+    for (const Remedy& remedy : proveRemedies(shown, there.outcome.values, *there.assessment))
+        found.push_back({remedy.changes, remedy.steps, remedy.addresses});
+    const DesignValues& values = here.outcome.values;
+    const std::vector<Remedy> proven = proveRemedies(shown, values, *here.assessment);
+    ASSERT_FALSE(proven.empty());
+    EXPECT_EQ(reproveRemedies(shown, values, *here.assessment, found), proven);
+    // A change set that proves nothing here (a supply that is no number stops its run) is
+    // left out.
+    found.insert(found.begin(), RemedyFound{{{Field::cboU1, "x"}}, 1, CheckKind::PrimaryFill});
+    EXPECT_EQ(reproveRemedies(shown, values, *here.assessment, found), proven);
+
+    const Capacity searched = designCapacity(shown, there.outcome.values);
+    const Capacity capacity = designCapacity(shown, values);
+    const int asWound = capacityHundredths(searched.asWound);
+    const int rewound = capacityHundredths(searched.rewound);
+    const std::optional<Capacity> rebuilt = capacityAt(shown, values, asWound, rewound);
+    ASSERT_TRUE(rebuilt);
+    for (const auto& [got, want] : {std::pair(rebuilt->asWound, capacity.asWound),
+                                    std::pair(rebuilt->rewound, capacity.rewound)}) {
+        EXPECT_EQ(got.factor, want.factor);
+        EXPECT_EQ(got.P2, want.P2);
+        EXPECT_EQ(got.limitedBy, want.limitedBy);
+        ASSERT_EQ(got.dc.size(), want.dc.size());
+        for (std::size_t i = 0; i < got.dc.size(); ++i) {
+            EXPECT_EQ(got.dc[i].requirement.Idc, want.dc[i].requirement.Idc);
+            EXPECT_EQ(got.dc[i].operation.Vdc, want.dc[i].operation.Vdc);
+        }
+    }
+    EXPECT_EQ(capacityDcLines(*rebuilt, Language::English),
+              capacityDcLines(capacity, Language::English));
+    // A factor where the search would not end is no capacity of this design.
+    EXPECT_FALSE(capacityAt(shown, values, asWound + 1, rewound));
+    EXPECT_FALSE(capacityAt(shown, values, asWound, rewound - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, FoundElsewhere,
+    testing::Values(
+        Elsewhere{"24V5A", k24V5A}, Elsewhere{"givenOverfull", kOverfull96x45},
+        Elsewhere{"dcFed", {{Field::dcS1, "bridge:35V:4A:4700uF"}, {Field::cboE5, "10"}}},
+        Elsewhere{"asked", {{Field::cboU2, "12"}, {Field::cboI2, "1"}, {Field::cboE5, "5"}}}),
+    [](const testing::TestParamInfo<Elsewhere>& param) { return param.param.name; });
+
 TEST(Remedies, AThinnerWireNeverKeepsTheInsulatedDiameter) {
     // S1's 1.4 mm in the 24 V 5 A design has the same insulated diameter as 1.35 mm.
     const Designed base = design(k24V5A);

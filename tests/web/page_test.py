@@ -10,9 +10,10 @@ runs the same core, compiled to WebAssembly, and must give the same texts to
 the bit. Then a design file goes out through Save and back in through Open,
 the language switch, and Enter in an input; texts the core refuses, results
 that cannot be typed over, and what cannot be opened. A given core, Fix, its
-remedies and the capacity are set against the command line's --json. A
-secondary's DC requirement goes in through its form and is set against --batch
-and the command line's readable design.
+remedies and the capacity are set against the command line's --json, searched
+in the page's worker, and a Fix's search is cancelled. A secondary's DC
+requirement goes in through its form and is set against --batch and the
+command line's readable design.
 """
 
 import json
@@ -167,6 +168,9 @@ class Page:
                 self.element(name).click()
         elif name == "TxtEI" and self.element("chkCore").is_selected():
             Select(self.element("TxtEISizes")).select_by_value(text)
+        elif name.startswith("dcS"):
+            # A DC requirement's field is its row form's to write (DcRequirements below).
+            self.set_text(name, text)
         else:
             self.type(name, text)
 
@@ -187,6 +191,20 @@ class Page:
 
     def calculations(self):
         return int(self.driver.execute_script("return document.body.dataset.calculations || 0"))
+
+    def searches(self):
+        """The long searches (Fix's remedies, the capacity) that have ended, found or cancelled."""
+        return int(self.driver.execute_script("return document.body.dataset.searches || 0"))
+
+    def search(self, press):
+        """Starts a long search with `press` and waits for its end."""
+        before = self.searches()
+        press()
+        wait(self.driver, 10, lambda _: self.searches() == before + 1)
+
+    def searched(self):
+        """Where the last search was made: "worker", or "here" when the core had to."""
+        return self.driver.execute_script("return document.body.dataset.searched")
 
     def calculate(self, answers, press=None):
         before = self.calculations()
@@ -423,18 +441,30 @@ class GivenCoreAndFix(PageTest):
     DESIGNS = [
         ("chosen core", OVER_FULL, ["--secondary", "24:5", "--regulation", "10"]),
         ("given core", ON_EI66, ["--secondary", "24:5", "--regulation", "10", "--core", "66x32"]),
+        # The worker runs the design again from the texts its run started from: from those it
+        # left, a DC-fed row would be sized anew from the turns and wires found, and its
+        # voltage would land a little otherwise.
+        ("DC-fed row", {"dcS1": "bridge:35V:4A:4700uF", "cboE5": "10"},
+         ["--dc", "S1=bridge:35V:4A:4700uF", "--regulation", "10"]),
     ]
 
     def test_remedies_and_capacity_as_the_command_line(self):
+        # Each from the typed design, as the command line's one run: Capacity calculates first,
+        # and so does Fix.
         page = self.page
         for name, fields, options in self.DESIGNS:
             with self.subTest(name):
                 want, _ = cli_json(*options)
                 page.load()
-                page.run([{"set": fields}, "calculate"], [])
-                page.element("cmdCapacity").click()
-                self.assertEqual(float(page.panel()["factor"]), want["values"]["capacity"]["asWound"]["factor"])
-                page.run(["fix"], [])
+                page.run([{"set": fields}], [])
+                page.search(page.element("cmdCapacity").click)
+                self.assertEqual(page.searched(), "worker")
+                self.assertEqual(float(page.panel()["factor"]),
+                                 want["values"]["capacity"]["asWound"]["factor"])
+                page.load()
+                page.run([{"set": fields}], [])
+                page.search(page.element("cmdFix").click)
+                self.assertEqual(page.searched(), "worker")
                 self.assertEqual(page.panel()["remedies"],
                                  [remedy["changes"] for remedy in want["values"]["remedies"]])
 
@@ -490,6 +520,77 @@ class GivenCoreAndFix(PageTest):
         page.run([{"set": OVER_FULL}, "calculate", "fix", "undo", {"set": {"cboI2": "4.5"}},
                   "calculate"], [])
         self.assertEqual(page.fields()["txtRO"], "kept W1, d1, d2: Clear redoes")
+
+
+class LongSearches(PageTest):
+    """Fix's search runs in a worker, off the page's thread: the page is marked busy and
+    takes nothing meanwhile, and Cancel or Esc ends the search and changes nothing. The page
+    holds the worker's answer back while its body has data-hold-search (a hook for tests
+    only), so that the search lasts until it is cancelled."""
+
+    BUSY = """
+        const form = document.getElementById('Form1');
+        return {
+          busy: form.getAttribute('aria-busy'),
+          inert: [form, document.getElementById('toolbar'), document.getElementById('panel')]
+            .map((region) => region.inert),
+          disabled: ['cmdFix', 'cmdCapacity', 'cmdcaculate', 'cmdclear', 'cmdOpen', 'langEn']
+            .filter((id) => document.getElementById(id).disabled),
+          cursor: getComputedStyle(document.body).cursor,
+          searching: !document.getElementById('searching').hidden,
+        };"""
+
+    def state(self):
+        page = self.page
+        return [page.fields(), page.panel(), page.changes()]
+
+    def test_a_cancelled_fix_changes_nothing(self):
+        page = self.page
+        for name, cancel in (("Cancel", lambda: page.element("searchCancel").click()),
+                             ("Esc", lambda: self.driver.switch_to.active_element.send_keys(
+                                 Keys.ESCAPE))):
+            with self.subTest(name):
+                page.load()
+                # Undone, the Fix leaves Redo to make it again, which a Fix made since would
+                # take away.
+                page.run([{"set": OVER_FULL}, "calculate", "fix"], [])
+                fixed = self.state()
+                page.run(["undo"], [])
+                before = self.state()
+                self.assertEqual(before[2], [False, True])
+                calculations, searches = page.calculations(), page.searches()
+
+                self.driver.execute_script("document.body.dataset.holdSearch = ''")
+                page.element("cmdFix").click()
+                wait(self.driver, 10, lambda d: d.execute_script(
+                    "return document.body.dataset.searchHeld !== undefined"))
+                wait(self.driver, 5, lambda _: page.element("searching").is_displayed())
+                self.assertEqual(self.driver.execute_script(self.BUSY), {
+                    "busy": "true", "inert": [True, True, True],
+                    "disabled": ["cmdFix", "cmdCapacity", "cmdcaculate", "cmdclear", "cmdOpen",
+                                 "langEn"],
+                    "cursor": "progress", "searching": True})
+                self.assertEqual(page.element("searchingText").text, "正在搜索…")
+                self.assertEqual(page.element("searchCancel").text, "取消")
+                cancel()
+                wait(self.driver, 5, lambda _: page.searches() == searches + 1)
+                self.assertEqual(self.driver.execute_script(self.BUSY), {
+                    "busy": None, "inert": [False, False, False], "disabled": [],
+                    "cursor": "auto", "searching": False})
+                # The core's sentence; the form, the panel, Undo and Redo as they were.
+                self.assertEqual(page.message(), "修正已取消，未作任何改动。")
+                self.assertEqual(self.state(), before)
+                self.assertEqual(page.calculations(), calculations)
+                # The answer held back is gone with its worker.
+                self.driver.execute_script("delete document.body.dataset.holdSearch")
+                self.assertEqual([page.calculations(), page.searches(), self.state()],
+                                 [calculations, searches + 1, before])
+
+                # The next Fix searches in a fresh worker, and makes the Fix made before.
+                page.run(["fix"], [])
+                self.assertEqual(page.searches(), searches + 2)
+                self.assertIsNone(page.message())
+                self.assertEqual(self.state(), fixed)
 
 
 class PhoneWidth(PageTest):

@@ -12,11 +12,14 @@ async function coreWasm() {
     return new Response(stream).arrayBuffer();
 }
 
-/// Loads the core; resolves to the page's commands on it.
+/// Loads the core; resolves to the page's commands on it, and the core's WebAssembly
+/// ("wasm") for the worker that searches (search.js).
 export async function loadCore() {
-    // createEidesignCore is Emscripten's factory, a classic script before the modules.
+    const wasm = await coreWasm();
+    // createEidesignCore is Emscripten's factory, a classic script before the modules. The
+    // bytes stay the page's: each worker takes a copy of its own.
     // eslint-disable-next-line no-undef
-    const module = await createEidesignCore({ wasmBinary: await coreWasm() });
+    const module = await createEidesignCore({ wasmBinary: wasm.slice(0) });
     const allocate = (size) => {
         const address = module._malloc(size);
         if (!address)
@@ -42,9 +45,10 @@ export async function loadCore() {
             blocks.forEach((address) => module._free(address));
         }
     };
-    const [form, language, calculate, fix, remedy, undo, redo, capacity, panel, dc, clear, marks,
-        report, save, open] = ["form", "language", "calculate", "fix", "remedy", "undo", "redo",
-        "capacity", "panel", "dc", "clear", "marks", "report", "save", "open"].map(call);
+    const [form, language, calculate, fix, fixFound, cancelled, remedy, undo, redo, capacity,
+        capacityFound, panel, dc, clear, marks, report, save, open] = ["form", "language",
+        "calculate", "fix", "fix_found", "cancelled", "remedy", "undo", "redo", "capacity",
+        "capacity_found", "panel", "dc", "clear", "marks", "report", "save", "open"].map(call);
     const command = (run) => (request, code) => JSON.parse(run(JSON.stringify(request), code));
     return {
         form: () => JSON.parse(form()),
@@ -52,10 +56,13 @@ export async function loadCore() {
             language(JSON.stringify(preferred), JSON.stringify(translated)),
         calculate: command(calculate),
         fix: command(fix),
+        fixFound: command(fixFound),
+        cancelledFix: (code) => JSON.parse(cancelled(code)),
         remedy: command(remedy),
         undo: command(undo),
         redo: command(redo),
         capacity: (code) => JSON.parse(capacity(code)),
+        capacityFound: command(capacityFound),
         panel: (code) => JSON.parse(panel(code)),
         dcRequirement: command(dc),
         clear: (fields, code) => JSON.parse(clear(JSON.stringify({ fields }), code)),
@@ -72,5 +79,6 @@ export async function loadCore() {
                 module._free(address);
             }
         },
+        wasm,
     };
 }

@@ -18,7 +18,8 @@ export function translate(code, context, source) {
 
 // The page's own words, for what the window says otherwise or not at all: the
 // tooltip of Fix (the window's speaks of its list's arrow) and Capacity, which
-// the window keeps in its Fix list, and the form of a secondary's DC requirement.
+// the window keeps in its Fix list, the form of a secondary's DC requirement,
+// and the line of a long search (the window shows a running bar).
 // Chinese is the source, as in the window's translations.
 const kPageWords = {
     en: {
@@ -39,6 +40,7 @@ const kPageWords = {
         "电容": "Capacitance",
         "确定": "OK",
         "去掉": "Remove",
+        "正在搜索…": "Searching…",
     },
 };
 

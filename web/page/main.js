@@ -9,11 +9,17 @@ import { designFileName, downloadText, fileBytes } from "./files.js";
 import { drawForm, drawPageControls, retranslateForm, setCaption } from "./form.js";
 import { fillIn, htmlLanguage, kPageTranslations, pageWord, translate, withoutAccessKey } from "./language.js";
 import { FieldMarks } from "./marks.js";
+import { SearchWorker } from "./search.js";
 
 const kWindowContext = "eidesign::ui::DesignWindow";
 const kDocumentContext = "eidesign::ui::DocumentWindow";
 
 const byId = (id) => document.getElementById(id);
+
+// Most searches end within a few tens of milliseconds and should show nothing; one that runs
+// longer is a pause the user notices, and from about 300 ms on it says that it runs and can be
+// cancelled, as in the window.
+const kSearchShownAfterMs = 300;
 
 async function startPage() {
     const core = await loadCore();
@@ -42,6 +48,7 @@ async function startPage() {
         file: "",          // the file it was opened from or saved to
         saved: "",         // every field as last opened or saved, to tell unsaved changes
         calculations: 0,   // runs that have finished, for tests and the benchmark
+        searches: 0,       // searches that have ended, found or cancelled, for tests
     };
 
     const tr = (context, source) => translate(page.code, context, source);
@@ -195,6 +202,15 @@ async function startPage() {
             askCore();
             return null;
         }
+        // A Fix whose design needs remedies: they are searched in the worker, and the core
+        // makes the Fix with what it found. A cancelled search leaves everything as it was.
+        if (result.search !== undefined) {
+            search(result.search, {
+                found: (found) => tellSearched(run("fixFound", { ...request, found })),
+                cancelled: () => showMessage(core.cancelledFix(page.code).status),
+            });
+            return null;
+        }
         // A remedy, Undo or Redo with nothing to do in the core: nothing ran.
         if (result.fields === undefined)
             return null;
@@ -211,14 +227,86 @@ async function startPage() {
     }
     const calculate = () => run("calculate");
 
-    // The capacity of the design the form shows: calculated first if it has changed.
+    // The capacity of the design the form shows: calculated first if it has changed, and
+    // searched in the worker once per run.
     function showCapacity() {
         let result = core.capacity(page.code);
-        if (!result.panel && calculate()?.completed)
+        if (!result.panel && !result.search && calculate()?.completed)
             result = core.capacity(page.code);
-        if (result.panel)
+        if (result.search) {
+            search(result.search, {
+                found: (found) => {
+                    const shown = tellSearched(core.capacityFound({ found }, page.code));
+                    if (shown.panel)
+                        showPanel(shown.panel);
+                },
+            });
+        } else if (result.panel) {
             showPanel(result.panel);
+        }
     }
+
+    // A long search in the worker (search.js): meanwhile nothing may change the design it is
+    // of, so the toolbar, the form and the panel take no input (inert), the form and the panel
+    // are marked busy and the cursor says so; after a while their buttons grey and
+    // "Searching…" shows with Cancel, as the window's do. Esc cancels too. Then `found` has
+    // the worker's answer (null: the core searches itself), or `cancelled` runs after a
+    // Cancel.
+    const searchWorker = new SearchWorker(core.wasm);
+    const searchBar = byId("searching");
+    let searching = false;
+    async function search(request, { found, cancelled = () => {} }) {
+        const focused = document.activeElement;
+        const busy = [byId("toolbar"), formElement, panel];
+        searching = true;
+        document.body.classList.add("searching");
+        for (const region of busy)
+            region.inert = true;
+        for (const region of [formElement, panel])
+            region.setAttribute("aria-busy", "true");
+        let greyed = [];
+        const shown = setTimeout(() => {
+            greyed = [...document.querySelectorAll("#toolbar button, #Form1 button, #panel button")]
+                .filter((button) => !button.disabled);
+            for (const button of greyed)
+                button.disabled = true;
+            searchBar.hidden = false;
+        }, kSearchShownAfterMs);
+        const outcome = await searchWorker.find(request);
+        clearTimeout(shown);
+        searchBar.hidden = true;
+        for (const button of greyed)
+            button.disabled = false;
+        for (const region of [formElement, panel])
+            region.removeAttribute("aria-busy");
+        for (const region of busy)
+            region.inert = false;
+        document.body.classList.remove("searching");
+        searching = false;
+        // A Fix pressed from the keyboard gets its focus back, which inert took away.
+        if (focused instanceof HTMLElement && focused !== document.body)
+            focused.focus();
+        if (outcome.cancelled)
+            cancelled();
+        else
+            found(outcome.found);
+        page.searches += 1;
+        document.body.dataset.searches = String(page.searches);
+    }
+    // Where the last search was made, for the tests: "worker", or "here" when the core had
+    // to make it itself (no worker, or it failed).
+    function tellSearched(result) {
+        if (result?.searchedHere !== undefined)
+            document.body.dataset.searched = result.searchedHere ? "here" : "worker";
+        return result;
+    }
+    byId("searchCancel").addEventListener("click", () => searchWorker.cancel());
+    document.addEventListener("keydown", (event) => {
+        if (searching && event.key === "Escape") {
+            event.preventDefault();
+            searchWorker.cancel();
+        }
+    });
 
     // Below the form: what the last Fix did, the capacity once asked for, and the
     // remedies of the design as the Fix found it, each a button that applies it.
@@ -443,6 +531,9 @@ async function startPage() {
         given.fix.title = pageWord(code, "应用能通过全部检查的最佳修正方案");
         given.capacity.textContent = pageWord(code, "容量");
         given.capacity.title = pageWord(code, "这个铁心在各项检查下能带多大负载");
+        byId("searchingText").textContent = pageWord(code, "正在搜索…");
+        setCaption(byId("searchCancel"), tr(kWindowContext, "取消"));
+        byId("searchCancel").title = tr(kWindowContext, "停止求证，设计不作改动 (Esc)");
         marks.setLanguage(code);
         // The DC rows' tooltips are the core's sentences too.
         dc.setLanguage(code);
@@ -492,7 +583,8 @@ async function startPage() {
         event.preventDefault();
         document.body.classList.remove("dropping");
         const [file] = event.dataTransfer.files;
-        if (file)
+        // A file dropped while a search runs would replace the design it is of.
+        if (file && !searching)
             whenSaved(() => openFile(file));
     });
     window.addEventListener("beforeunload", (event) => {
