@@ -28,11 +28,21 @@ RectifierCircuit circuitOf(const DesignValues& values,
     const double temperature = estimates ? estimates->copperTemperature : kAmbient + kRiseLimit;
     const double warm = 1 + kCopperTemperatureCoefficient * (temperature - kResistanceTemperature);
     const double ratio = Nk / N1;
+    const double R1 = woundResistance(values, kPrimary) * warm;
+    // The other windings' loads draw their share of the primary current through the same
+    // primary resistance: the EMF this row sees is what their drop leaves of the supply
+    // (their volt-amperes over the supply, in phase, as the method's own I1 takes them). The
+    // row's own share is in Rs, referred.
+    double others = 0;
+    for (int j = kFirstSecondary; j <= kLastSecondary; ++j) {
+        if (j < row.winding || j > lastRowTaken(row.requirement.kind, row.winding))
+            others = others + values.loadU[static_cast<std::size_t>(j)] *
+                                  values.loadI[static_cast<std::size_t>(j)];
+    }
     RectifierCircuit circuit;
     circuit.kind = row.requirement.kind;
-    circuit.E = values.U1 * Nk / N1;
-    circuit.Rs = woundResistance(values, row.winding) * warm +
-                 woundResistance(values, kPrimary) * warm * (ratio * ratio);
+    circuit.E = (values.U1 - (others / values.U1) * R1) * Nk / N1;
+    circuit.Rs = woundResistance(values, row.winding) * warm + R1 * (ratio * ratio);
     circuit.C = row.requirement.C;
     circuit.Idc = row.requirement.Idc;
     return circuit;
