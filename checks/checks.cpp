@@ -98,9 +98,18 @@ Check dcCheck(const DcSecondary& row) {
     check.problem = row.problem;
     if (row.problem)
         return check;
-    setShown(check, row.operation.Vdc, 2);
+    setShown(check, row.figure, 2);
+    check.minimum = row.requirement.minimum;
     check.deviation = row.deviation;
     check.ripple = row.operation.Vdc > 0 ? row.operation.ripple / row.operation.Vdc : INFINITY;
+    if (check.minimum) {
+        // A trough below the least the load takes is tight for a hair, then fails; far above
+        // it the regulator behind the rail burns what it drops.
+        check.result = row.deviation < -kDcDeviationTight                      ? CheckResult::Fail
+                       : row.deviation < 0 || row.deviation > kDcDeviationFail ? CheckResult::Tight
+                                                                               : CheckResult::Pass;
+        return check;
+    }
     const double off = std::fabs(row.deviation);
     check.result = off > kDcDeviationFail    ? CheckResult::Fail
                    : off > kDcDeviationTight ? CheckResult::Tight

@@ -45,6 +45,7 @@ struct Check {
     int winding = 0;      ///< DcVoltage: the DC-fed row, 2 (S1) to 8 (S7)
     double deviation = 0; ///< DcVoltage: the DC voltage got against the one asked, a fraction
     double ripple = 0;    ///< DcVoltage: the ripple, peak to peak, over the DC voltage got
+    bool minimum = false; ///< DcVoltage: the figure is the trough at low mains, asked at least
     std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none
     std::optional<OutsideBasis> outside = std::nullopt;     ///< Rise: why it has none
 

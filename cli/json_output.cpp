@@ -325,6 +325,11 @@ void writeDc(JsonWriter& writer, const std::vector<DcSecondary>& rows) {
         writeNumber(writer, "C", row.circuit.C);
         writeNumber(writer, "Idc", row.circuit.Idc);
         writeNumber(writer, "VdcAsked", row.requirement.Vdc);
+        // Asked as the least trough at low mains rather than the mean at nominal.
+        if (row.requirement.minimum) {
+            writer.key("minimum");
+            writer.boolean(true);
+        }
         if (row.problem) {
             writer.key("problem");
             writer.string(rectifierProblemReason(*row.problem, Language::English));

@@ -53,7 +53,14 @@ std::optional<DcRequirement> parseDcRequirement(std::string_view text) {
         requirement.kind = RectifierKind::CentreTap;
     else
         return std::nullopt;
-    const std::optional<double> Vdc = quantity(parts[1], {"V", "v"});
+    // "min15V": the least the rail may fall to, the ripple's trough at low mains and full
+    // load, for a regulator's input; a plain voltage is the mean at full load, nominal mains.
+    std::string_view volts = trimSpaces(parts[1]);
+    if (volts.substr(0, 3) == "min") {
+        requirement.minimum = true;
+        volts.remove_prefix(3);
+    }
+    const std::optional<double> Vdc = quantity(volts, {"V", "v"});
     const std::optional<double> Idc = quantity(parts[2], {"A", "a"});
     // The micro sign (U+00B5) and the Greek mu (U+03BC) look the same, and keyboards give either.
     const std::optional<double> microfarads =
@@ -68,8 +75,8 @@ std::optional<DcRequirement> parseDcRequirement(std::string_view text) {
 
 std::string dcRequirementText(const DcRequirement& requirement) {
     return std::string(requirement.kind == RectifierKind::Bridge ? "bridge:" : "ct:") +
-           formatNumber(requirement.Vdc) + "V:" + formatNumber(requirement.Idc) +
-           "A:" + formatNumber(requirement.C * 1e6) + "uF";
+           (requirement.minimum ? "min" : "") + formatNumber(requirement.Vdc) +
+           "V:" + formatNumber(requirement.Idc) + "A:" + formatNumber(requirement.C * 1e6) + "uF";
 }
 
 Expected<DcRequirement, DcBox> dcRequirementOfParts(std::string_view kind, std::string_view volts,

@@ -20,14 +20,17 @@ namespace eidesign {
 /// What a DC-fed secondary must deliver.
 struct DcRequirement {
     RectifierKind kind = RectifierKind::Bridge;
-    double Vdc = 0; ///< DC voltage at full load, V
-    double Idc = 0; ///< DC load current, A
-    double C = 0;   ///< reservoir capacitance, F
+    double Vdc = 0;       ///< DC voltage at full load, V: the mean at nominal mains, or with
+                          ///< `minimum` the trough at low mains
+    double Idc = 0;       ///< DC load current, A
+    double C = 0;         ///< reservoir capacitance, F
+    bool minimum = false; ///< Vdc is the least the rail may fall to ("min15V")
 };
 
 /// Reads a requirement "KIND:VOLTS:AMPS:MICROFARADS", KIND bridge or ct, each number with
-/// or without its unit (V, A, uF or µF) and spaces around it; nothing for a text that is
-/// no requirement.
+/// or without its unit (V, A, uF or µF) and spaces around it, VOLTS after "min" for the
+/// trough at low mains ("bridge:min15V:1A:2200uF"); nothing for a text that is no
+/// requirement.
 std::optional<DcRequirement> parseDcRequirement(std::string_view text);
 
 /// The requirement as its field holds it, for example "bridge:35V:3A:4700uF".

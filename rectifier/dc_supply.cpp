@@ -56,6 +56,41 @@ void writeRow(FieldTexts& texts, const DcSecondary& row, const std::string& U,
     }
 }
 
+// What a requirement is judged by on a circuit: the mean DC at nominal mains, or for a
+// minimum the ripple's trough at low mains, both at full load.
+Expected<double, RectifierProblem> judgedFigure(const DcRequirement& r,
+                                                const RectifierCircuit& circuit) {
+    if (!r.minimum) {
+        const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(circuit);
+        if (!got)
+            return got.error();
+        return got->Vdc;
+    }
+    RectifierCircuit low = circuit;
+    low.E = circuit.E * (1 + kMainsLow);
+    const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(low);
+    if (!got)
+        return got.error();
+    return got->Vmin;
+}
+
+// How far a figure is from its requirement, to rank the sizing's runs: for a minimum any
+// figure at or above it ranks before any below it.
+double farFrom(const DcRequirement& r, double figure) {
+    const double deviation = (figure - r.Vdc) / r.Vdc;
+    if (!r.minimum)
+        return std::fabs(deviation);
+    return deviation >= 0 ? deviation : 1 - deviation;
+}
+
+// Whether a figure is within the sizing's tolerance: within 0.5 % of a mean, or from a
+// minimum up to 1 % above it.
+bool withinTolerance(const DcRequirement& r, double figure) {
+    if (!r.minimum)
+        return std::fabs(figure - r.Vdc) <= kDcVoltageTolerance * r.Vdc;
+    return figure >= r.Vdc && figure - r.Vdc <= 2 * kDcVoltageTolerance * r.Vdc;
+}
+
 // Outside what the model and the design basis cover, or a capacitor that cannot hold the
 // load up for a half cycle: why, in both languages for the stop's words, or nothing. The
 // same rule for a bridge and a centre tap, from the requirement alone.
@@ -77,8 +112,9 @@ std::optional<std::string> requirementRefusal(const DcRequirement& r) {
     // Over a whole half cycle at the load current the capacitor falls by Idc / (2 f C); from
     // twice the DC voltage on, the ripple's trough would reach zero before the next charge
     // (the mean lies about half the ripple below the peak).
+    // A minimum is a trough above zero: more EMF always reaches it, ripple and all.
     const double least = r.Idc / (4 * kMainsFrequency * r.Vdc);
-    if (r.C < least) {
+    if (!r.minimum && r.C < least) {
         const std::string microfarads = formatNumber(std::ceil(least * 1e6));
         return "the capacitor runs down within a half cycle: " + amps + " A at " + volts +
                " V needs at least " + microfarads + " µF" + std::string(1, kReasonSeparator) +
@@ -178,13 +214,14 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
                 outcome.values.windings[static_cast<std::size_t>(rows[i].winding)].Ncorrected);
             const RectifierCircuit circuit = circuitOf(outcome.values, estimates, rows[i]);
             const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(circuit);
-            trial.off = std::max(trial.off, got ? std::fabs(got->Vdc - r.Vdc) / r.Vdc : INFINITY);
+            const Expected<double, RectifierProblem> figure = judgedFigure(r, circuit);
+            trial.off = std::max(trial.off, got && figure ? farFrom(r, *figure) : INFINITY);
             // Settled when the DC voltage is within its tolerance and the row was sized for
             // the RMS current it carries, to the same share.
             // The texts are this loop's own, read back without the C library, whose strtod
             // follows the locale the window's toolkit sets.
             const double I = *parseNumber(shown[i].second);
-            if (got && std::fabs(got->Vdc - r.Vdc) <= kDcVoltageTolerance * r.Vdc &&
+            if (got && figure && withinTolerance(r, *figure) &&
                 std::fabs(got->Irms - I) <= kDcVoltageTolerance * I)
                 continue;
             trial.settled = false;
@@ -194,12 +231,14 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
             double E = 0;
             double Irms = 0;
             const double drops = diodesInPath(r.kind) * circuit.Vf;
-            if (got) {
-                E = circuit.E * ((r.Vdc + drops) / (got->Vdc + drops));
+            // A minimum aims half way into its tolerance, above it.
+            const double aim = r.minimum ? r.Vdc * (1 + kDcVoltageTolerance) : r.Vdc;
+            if (got && figure) {
+                E = circuit.E * ((aim + drops) / (*figure + drops));
                 Irms = got->Irms;
             } else {
                 const Expected<RectifierWinding, RectifierProblem> needed =
-                    emfForDcVoltage(circuit, r.Vdc);
+                    emfForDcVoltage(circuit, aim);
                 if (!needed) {
                     const Field field = kDcFields[static_cast<std::size_t>(rows[i].winding)];
                     // The stop is put in words later, in either language: both go with it.
@@ -223,7 +262,9 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
     RowTexts shown(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DcRequirement& r = rows[i].requirement;
-        const double E = (r.Vdc + diodesInPath(r.kind) * kDiodeForwardDrop) / std::sqrt(2.0);
+        // A minimum holds at low mains: its mean at nominal lies above it.
+        const double Vdc = r.minimum ? r.Vdc / (1 + kMainsLow) : r.Vdc;
+        const double E = (Vdc + diodesInPath(r.kind) * kDiodeForwardDrop) / std::sqrt(2.0);
         const double I = r.kind == RectifierKind::Bridge ? 1.8 * r.Idc : 1.27 * r.Idc;
         shown[i] = {formatFigure(E, 2), formatFigure(I, 3)};
     }
@@ -303,11 +344,16 @@ void operateDcSecondaries(const DesignValues& values,
             continue;
         }
         row.operation = *got;
-        row.deviation = (got->Vdc - row.requirement.Vdc) / row.requirement.Vdc;
         RectifierCircuit low = row.circuit;
         low.E = row.circuit.E * (1 + kMainsLow);
         const Expected<RectifierOperation, RectifierProblem> atLow = solveRectifier(low);
         row.lineEnds.low = atLow ? std::optional<RectifierOperation>(*atLow) : std::nullopt;
+        if (row.requirement.minimum && !atLow) {
+            row.problem = atLow.error();
+            continue;
+        }
+        row.figure = row.requirement.minimum ? atLow->Vmin : got->Vdc;
+        row.deviation = (row.figure - row.requirement.Vdc) / row.requirement.Vdc;
         // At no load the capacitor charges to the peak less the diodes' drops, and an idle
         // diode stands it plus the conducting one's drop (a bridge) or plus the other
         // half's peak (a centre tap), as the model's PIV at nominal.
@@ -329,15 +375,20 @@ std::string describeDcRequirement(const DcRequirement& r, int winding, Language 
     const std::string volts = formatNumber(r.Vdc);
     const std::string amps = formatNumber(r.Idc);
     const std::string microfarads = formatNumber(r.C * 1e6);
+    const std::string low = formatNumber(100 * kMainsLow);
     if (zh)
         return name + (centreTap && !next.empty() ? " 与 " + next : std::string()) +
                (centreTap ? " 接全波中心抽头整流（两半相等，双线并绕）" : " 接桥式整流") +
-               "和电容：直流 " + volts + " V " + amps + " A，" + microfarads +
-               " µF。交流电压和电流由计算得出。";
+               "和电容：直流 " +
+               (r.minimum ? "纹波谷值至少 " + volts + " V（电网 " + low + " %）" : volts + " V") +
+               " " + amps + " A，" + microfarads + " µF。交流电压和电流由计算得出。";
     return name + (centreTap && !next.empty() ? " and " + next + " feed" : std::string(" feeds")) +
            (centreTap ? " a full-wave centre-tap rectifier (equal halves wound bifilar)"
                       : " a bridge rectifier") +
-           " and capacitor: " + volts + " V DC at " + amps + " A on " + microfarads +
+           " and capacitor: " +
+           (r.minimum ? "a trough of at least " + volts + " V at " + low + " % mains"
+                      : volts + " V DC") +
+           " at " + amps + " A on " + microfarads +
            " µF. Calculate finds its AC voltage and current.";
 }
 
@@ -354,13 +405,17 @@ std::vector<std::string> describeDcSide(const DcSecondary& row, Language languag
             ? (zh ? "桥式整流" : "bridge")
             : (zh ? "全波中心抽头（" + name + " 与下一行，双线并绕）"
                   : "full-wave centre tap (" + name + " and the next row, wound bifilar)");
-    lines.push_back(zh ? name + " " + kind + "，电容输入：要求 " + formatNumber(r.Vdc) + " V " +
-                             formatNumber(r.Idc) + " A，" + formatNumber(r.C * 1e6) + " µF；" +
-                             std::to_string(row.runs) + " 次完整计算"
-                       : name + " " + kind + ", capacitor input: " + formatNumber(r.Vdc) +
-                             " V at " + formatNumber(r.Idc) + " A on " + formatNumber(r.C * 1e6) +
-                             " µF; " + std::to_string(row.runs) +
-                             (row.runs == 1 ? " full run" : " full runs"));
+    const std::string asked = r.minimum
+                                  ? (zh ? "谷值至少 " : "at least ") + formatNumber(r.Vdc) + " V" +
+                                        (zh ? "（电网 " + formatNumber(100 * kMainsLow) + " %）"
+                                            : " at " + formatNumber(100 * kMainsLow) + " % mains")
+                                  : formatNumber(r.Vdc) + " V";
+    lines.push_back(
+        zh ? name + " " + kind + "，电容输入：要求 " + asked + " " + formatNumber(r.Idc) + " A，" +
+                 formatNumber(r.C * 1e6) + " µF；" + std::to_string(row.runs) + " 次完整计算"
+           : name + " " + kind + ", capacitor input: " + asked + " at " + formatNumber(r.Idc) +
+                 " A on " + formatNumber(r.C * 1e6) + " µF; " + std::to_string(row.runs) +
+                 (row.runs == 1 ? " full run" : " full runs"));
     lines.push_back(zh ? "  模型：空载电动势 E " + f(row.circuit.E, 2) + " V，源电阻 Rs " +
                              f(row.circuit.Rs, 3) + " Ω（热态），每个二极管 " +
                              formatNumber(row.circuit.Vf) + " V"

@@ -61,7 +61,8 @@ struct DcSecondary {
     RectifierOperation operation;
     int runs = 0;                            ///< full runs the sizing made
     std::optional<RectifierProblem> problem; ///< why the design as wound has no operation
-    double deviation = 0;                    ///< got against asked, as a fraction
+    double figure = 0;    ///< what the check judges: the mean, or a minimum's low-line trough, V
+    double deviation = 0; ///< figure against asked, as a fraction
     DcLineEnds lineEnds{};                   ///< at low and high line
 };
 

@@ -122,9 +122,17 @@ std::vector<std::string> capacityDcLines(const Capacity& capacity, Language lang
     const std::string factor = formatFigure(capacity.asWound.factor, 2);
     for (const DcSecondary& row : capacity.asWound.dc) {
         const std::string name(kWindingNames[static_cast<std::size_t>(row.winding)]);
-        const std::string got =
-            row.problem ? std::string("—") : formatFigure(row.operation.Vdc, 2) + " V";
+        const std::string got = row.problem ? std::string("—") : formatFigure(row.figure, 2) + " V";
         const std::string amps = formatNumber(row.requirement.Idc);
+        if (row.requirement.minimum) {
+            // What the requirement asks of it: the trough at low mains.
+            const std::string low = formatNumber(100 * kMainsLow);
+            lines.push_back(zh ? "在 " + factor + " 倍时，" + name + " 在电网 " + low +
+                                     " % 时纹波谷值 " + got + "，" + amps + " A。"
+                               : "At " + factor + " ×, " + name + " keeps a trough of " + got +
+                                     " at " + low + " % mains, at " + amps + " A.");
+            continue;
+        }
         lines.push_back(
             zh ? "在 " + factor + " 倍时，" + name + " 直流 " + got + "，" + amps + " A。"
                : "At " + factor + " ×, " + name + " gives " + got + " DC at " + amps + " A.");

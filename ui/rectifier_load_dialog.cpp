@@ -119,7 +119,8 @@ RectifierLoadDialog::RectifierLoadDialog(const DesignSession& session, const For
         remove->setEnabled(true);
         if (const std::optional<DcRequirement>& now = row.requirement) {
             m_centreTap->setChecked(now->kind == RectifierKind::CentreTap);
-            m_voltage->setText(toQString(formatNumber(now->Vdc)));
+            // A least trough keeps its "min" in the box, as the grammar reads it.
+            m_voltage->setText(toQString((now->minimum ? "min" : "") + formatNumber(now->Vdc)));
             m_current->setText(toQString(formatNumber(now->Idc)));
             m_capacitance->setText(toQString(formatNumber(now->C * 1e6)));
         } else {

@@ -53,7 +53,9 @@ void writeState(JsonWriter& writer, const DesignSession& session, const FormFiel
         // The parts the row's form opens with.
         if (const std::optional<DcRequirement>& requirement = row.requirement) {
             put(writer, "kind", requirement->kind == RectifierKind::CentreTap ? "ct" : "bridge");
-            put(writer, "volts", formatNumber(requirement->Vdc));
+            // A least trough keeps its "min" in the box, as the grammar reads it.
+            put(writer, "volts",
+                (requirement->minimum ? "min" : "") + formatNumber(requirement->Vdc));
             put(writer, "amps", formatNumber(requirement->Idc));
             put(writer, "microfarads", formatNumber(requirement->C * 1e6));
         }

@@ -25,9 +25,15 @@ TEST(DcRequirement, ReadsKindVoltsAmpsAndMicrofaradsWithOrWithoutUnits) {
     EXPECT_EQ(ct->kind, RectifierKind::CentreTap);
     EXPECT_EQ(ct->Vdc, 12.5);
     EXPECT_EQ(dcRequirementText(*bridge), "bridge:35V:3A:4700uF");
+    const std::optional<DcRequirement> least = parseDcRequirement("bridge: min15 V:1A:2200uF");
+    ASSERT_TRUE(least);
+    EXPECT_TRUE(least->minimum);
+    EXPECT_EQ(least->Vdc, 15);
+    EXPECT_FALSE(bridge->minimum);
+    EXPECT_EQ(dcRequirementText(*least), "bridge:min15V:1A:2200uF");
     for (const char* bad : {"", "bridge", "half:12V:1A:1000uF", "bridge:12V:1A", "bridge:0V:1A:1uF",
-                            "bridge:12V:-1A:1uF", "bridge:12V:1A:1000uF:x", "bridge:12mV:1A:1uF",
-                            "Bridge:12V:1A:1uF"})
+                            "bridge:min:1A:1uF", "bridge:minmin5V:1A:1uF", "bridge:12V:-1A:1uF",
+                            "bridge:12V:1A:1000uF:x", "bridge:12mV:1A:1uF", "Bridge:12V:1A:1uF"})
         EXPECT_FALSE(parseDcRequirement(bad)) << bad;
 }
 
@@ -159,6 +165,7 @@ TEST(DcSecondary, IsJudgedWithinTheSameBandAboveAndBelow) {
         row.winding = kFirstSecondary;
         row.requirement = {RectifierKind::Bridge, 10, 1, 0.01};
         row.operation.Vdc = 10 * (1 + band.deviation);
+        row.figure = row.operation.Vdc;
         row.operation.ripple = 2; // 20 % of the DC: flagged
         row.deviation = band.deviation;
         const Check check = dcCheck(row);
@@ -191,6 +198,42 @@ TEST(DcSecondary, EndsOnTheNearestWholeTurnsAndGivesTheLineEnds) {
     // At no load the capacitor charges to the peak of the EMF at +10 %, less two diodes.
     EXPECT_DOUBLE_EQ(row.lineEnds.noLoadHigh,
                      std::sqrt(2.0) * row.circuit.E * 1.1 - 2 * row.circuit.Vf);
+}
+
+// "At least 15 V for a regulator": the trough at -10 % mains and full load. The sizing aims
+// at it from above; the time-stepped cycle of the drawing (an integration of its own, not
+// the closed form) finds the same trough on the low-line circuit.
+TEST(DcSecondary, AMinimumHoldsAtLowMains) {
+    RecordingFields fields({{Field::dcS1, "bridge:min15V:1A:2200uF"}});
+    const Calculation calculation = calculate(fields);
+    ASSERT_TRUE(calculation.completed());
+    const DcSecondary& row = calculation.dc.front();
+    ASSERT_FALSE(row.problem);
+    ASSERT_TRUE(row.lineEnds.low);
+    EXPECT_EQ(row.figure, row.lineEnds.low->Vmin);
+    EXPECT_GE(row.figure, 15);
+    EXPECT_LE(row.figure, 15 * (1 + 2 * kDcVoltageTolerance));
+    EXPECT_EQ(dcCheck(row).result, CheckResult::Pass);
+    EXPECT_GT(row.operation.Vdc, row.lineEnds.low->Vdc);
+
+    DcSecondary low = row;
+    low.circuit.E = row.circuit.E * (1 + kMainsLow);
+    low.operation = *row.lineEnds.low;
+    const std::vector<DcSample> cycle = dcCycle(low, 721);
+    ASSERT_FALSE(cycle.empty());
+    const double trough =
+        std::min_element(cycle.begin(), cycle.end(), [](const DcSample& a, const DcSample& b) {
+            return a.v < b.v;
+        })->v;
+    EXPECT_NEAR(trough, row.figure, 0.01 * row.figure);
+
+    // Below the least, a hair is tight and more fails.
+    DcSecondary short1 = row;
+    short1.figure = 14.9;
+    short1.deviation = (14.9 - 15) / 15;
+    EXPECT_EQ(dcCheck(short1).result, CheckResult::Tight);
+    short1.deviation = -0.03;
+    EXPECT_EQ(dcCheck(short1).result, CheckResult::Fail);
 }
 
 } // namespace
