@@ -61,9 +61,9 @@ struct DcSecondary {
     RectifierOperation operation;
     int runs = 0;                            ///< full runs the sizing made
     std::optional<RectifierProblem> problem; ///< why the design as wound has no operation
-    double figure = 0;    ///< what the check judges: the mean, or a minimum's low-line trough, V
-    double deviation = 0; ///< figure against asked, as a fraction
-    DcLineEnds lineEnds{};                   ///< at low and high line
+    double figure = 0;     ///< what the check judges: the mean, or a minimum's low-line trough, V
+    double deviation = 0;  ///< figure against asked, as a fraction
+    DcLineEnds lineEnds{}; ///< at low and high line
 };
 
 /// The DC-fed secondaries of the fields, S1 first; a stop for a requirement that is
