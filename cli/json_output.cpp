@@ -2,6 +2,7 @@
 
 #include "checks/verdict.h"
 #include "estimates/estimates.h"
+#include "estimates/fuses.h"
 #include "text/number_text.h"
 
 namespace eidesign::cli {
@@ -227,6 +228,17 @@ void writeEstimates(JsonWriter& writer, const DesignValues& values, const Estima
     }
     if (any)
         writer.endObject();
+    // Time-lag fuses to fit: each winding's full-load current and the rating over it.
+    writer.key("fuses");
+    writer.startObject();
+    for (const FuseSuggestion& fuse : suggestFuses(values, e)) {
+        writer.key(kWindingNames[static_cast<std::size_t>(fuse.winding)]);
+        writer.startObject();
+        writeEstimate(writer, "current", fuse.current);
+        writeNumber(writer, "rating", fuse.rating);
+        writer.endObject();
+    }
+    writer.endObject();
     writer.endObject();
 }
 

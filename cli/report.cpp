@@ -3,6 +3,7 @@
 #include "checks/verdict.h"
 #include "design/core_selection.h"
 #include "estimates/estimates.h"
+#include "estimates/fuses.h"
 #include "fields/windings.h"
 #include "report/words.h"
 #include "studies/capacity.h"
@@ -123,6 +124,7 @@ void appendEstimates(std::string& out, const Words& words, const DesignValues& v
         out.append(currentDensitySentence(e, values, k, language));
         out += '\n';
     }
+    line(zh ? "保险丝" : "Fuses", fusesLine(suggestFuses(values, e), language), false, {});
 }
 
 void appendOutsideBasis(std::string& out, const Words& words, OutsideBasis reason,

@@ -4,6 +4,7 @@
 #include "design/regulation.h"
 #include "design/winding_sizing.h"
 #include "estimates/estimates.h"
+#include "estimates/fuses.h"
 #include "fields/windings.h"
 #include "rectifier/dc_supply.h"
 #include "report/cross_section.h"
@@ -457,6 +458,11 @@ void estimatesSection(Page& page, const DesignReport& report) {
     page.escapedText(w.assumptions);
     page.text(zh ? "：</b>" : ":</b> ");
     page.escapedText(std::string(w.estimatesNote) + " " + basis);
+    // The fuses to fit closing the same paragraph, in as few words as the sheet has room for:
+    // time-lag, rated 1.25 x the full-load current (the readable design gives the currents).
+    page.text(zh ? " <b>保险丝</b>（延时，1.25 × 满载）："
+                 : " <b>Fuses</b> (T, 1.25 × full load): ");
+    page.escapedText(fusesLine(suggestFuses(v, e), page.language(), false) + (zh ? "。" : "."));
     page.text("</p>\n");
 }
 
