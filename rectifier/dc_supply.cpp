@@ -56,6 +56,10 @@ void writeRow(FieldTexts& texts, const DcSecondary& row, const std::string& U,
     }
 }
 
+// A run is nearer than another when it is so by more than this, a fraction: the check shows
+// the deviation to 0.1 %.
+constexpr double kDcNearer = 0.0005;
+
 // What a requirement is judged by on a circuit: the mean DC at nominal mains, or for a
 // minimum the ripple's trough at low mains, both at full load.
 Expected<double, RectifierProblem> judgedFigure(const DcRequirement& r,
@@ -274,14 +278,45 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
     std::optional<RowTexts> nearest;
     Trial nearestTrial;
     bool settled = false;
-    for (int run = 1; run <= kMostDcRuns; ++run) {
+
+    // The rows' texts as they stand, when they are figures a sizing wrote: on the design as it
+    // stands (its wires and turns as a run before left them) they may meet the requirement
+    // already, and then they are kept, so that a second Calculate with nothing changed, or a
+    // saved design reopened, gives the same figures. Otherwise they are one candidate more,
+    // kept only where no run from the requirement comes nearer.
+    RowTexts present(rows.size());
+    bool presentReads = true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto k = static_cast<std::size_t>(rows[i].winding);
+        present[i] = {fields.text(kVoltageFields[k]), fields.text(kCurrentFields[k])};
+        const std::optional<double> U = parseNumber(present[i].first);
+        const std::optional<double> I = parseNumber(present[i].second);
+        presentReads = presentReads && U && I && *U > 0 && *I > 0 && std::isfinite(*U) &&
+                       std::isfinite(*I) && formatFigure(*U, 2) == present[i].first &&
+                       formatFigure(*I, 3) == present[i].second;
+    }
+    if (presentReads) {
+        tried.push_back(present);
+        Expected<Trial, RunStop> trial = runWith(present);
+        if (!trial)
+            return trial.error();
+        if (trial->completed) {
+            nearest = present;
+            nearestTrial = *trial;
+            settled = trial->settled;
+        }
+    }
+    for (int run = 1; run <= kMostDcRuns && !settled; ++run) {
         tried.push_back(shown);
         Expected<Trial, RunStop> trial = runWith(shown);
         if (!trial)
             return trial.error();
         if (!trial->completed)
             break;
-        if (trial->off < nearestTrial.off || trial->settled) {
+        // Nearer by more than the deviation's last shown digit, or settled where the nearest
+        // is not: the figures as they stand are not given up for a difference nobody sees.
+        if (trial->off < nearestTrial.off - kDcNearer ||
+            (trial->settled && !nearestTrial.settled)) {
             nearest = shown;
             nearestTrial = *trial;
         }
@@ -312,7 +347,7 @@ std::optional<RunStop> sizeDcSecondaries(FormFields& fields, std::vector<DcSecon
                 Expected<Trial, RunStop> trial = runWith(neighbour);
                 if (!trial)
                     return trial.error();
-                if (trial->completed && trial->off < nearestTrial.off) {
+                if (trial->completed && trial->off < nearestTrial.off - kDcNearer) {
                     nearestTrial = *trial;
                     nearest = std::move(neighbour);
                 }

@@ -175,7 +175,7 @@ TEST(DcSecondary, IsJudgedWithinTheSameBandAboveAndBelow) {
 }
 
 // 5 V at 10 A from a 120 V primary: one turn of S1 is some 7 % of its voltage. The sizing
-// ends on the nearest whole turns it tried (14, +3.7 %), not where its last step landed,
+// ends on the nearest whole turns it tried (14, +3.8 %), not where its last step landed,
 // says that its 0.5 % is out of reach, and gives the rail at the ends of the mains.
 TEST(DcSecondary, EndsOnTheNearestWholeTurnsAndGivesTheLineEnds) {
     RecordingFields fields({{Field::cboU1, "120"}, {Field::dcS1, "bridge:5V:10A:22000uF"}});
@@ -183,14 +183,14 @@ TEST(DcSecondary, EndsOnTheNearestWholeTurnsAndGivesTheLineEnds) {
     ASSERT_TRUE(calculation.completed());
     const DcSecondary& row = calculation.dc.front();
     EXPECT_EQ(fields[Field::TextN2], "14");
-    EXPECT_NEAR(row.deviation, 0.037, 0.001);
+    EXPECT_NEAR(row.deviation, 0.0375, 0.001);
     const std::vector<std::string> lines = describeDcSide(row, Language::English);
     const auto says = [&lines](const char* text) {
         return std::any_of(lines.begin(), lines.end(), [text](const std::string& line) {
             return line.find(text) != std::string::npos;
         });
     };
-    EXPECT_TRUE(says("Whole turns come no nearer than +3.7 %"));
+    EXPECT_TRUE(says("Whole turns come no nearer than +3.8 %"));
     EXPECT_TRUE(says("at -10 % mains, full load: DC "));
     ASSERT_TRUE(row.lineEnds.low);
     EXPECT_LT(row.lineEnds.low->Vdc, row.operation.Vdc);
@@ -234,6 +234,27 @@ TEST(DcSecondary, AMinimumHoldsAtLowMains) {
     EXPECT_EQ(dcCheck(short1).result, CheckResult::Tight);
     short1.deviation = -0.03;
     EXPECT_EQ(dcCheck(short1).result, CheckResult::Fail);
+}
+
+// A second Calculate with nothing changed, as a design reopened from its file, gives the same
+// texts: the rows' figures as they stand already meet the requirement on the design as it
+// stands, or no run from the requirement comes nearer.
+TEST(DcSecondary, ASecondCalculateGivesTheSameTexts) {
+    const Texts designs[] = {
+        {{Field::dcS1, "bridge:35V:3A:4700uF"}},
+        {{Field::dcS1, "ct:15V:2A:4700uF"}},
+        {{Field::dcS1, "bridge:12V:1A:2200uF"}, {Field::cboU3, "6.3"}, {Field::cboI3, "3"}},
+        {{Field::cboU1, "120"}, {Field::dcS1, "bridge:5V:10A:22000uF"}},
+        {{Field::dcS1, "bridge:min15V:1A:2200uF"}},
+    };
+    for (const Texts& texts : designs) {
+        RecordingFields fields(texts);
+        fields.answers = {"48", "48", "48"};
+        ASSERT_TRUE(calculate(fields).completed()) << texts.back().second;
+        const FieldTexts first = readFieldTexts(fields);
+        ASSERT_TRUE(calculate(fields).completed()) << texts.back().second;
+        EXPECT_EQ(readFieldTexts(fields), first) << texts.back().second;
+    }
 }
 
 } // namespace
