@@ -921,9 +921,10 @@ class DcRequirements(PageTest):
                     [CLI, "--lang", language, "--dc", "S1=bridge:35V:3A:4700uF"],
                     capture_output=True, text=True, check=True).stdout
                 lines = self.dc_lines("S1")
-                # The DC side as the readable design gives it, then the row's check, which
-                # the design lists among the checks.
-                self.assertEqual(len(lines), 5)
+                # The DC side as the readable design gives it (the requirement, the model,
+                # the DC, the trough and the mains' -10 % and +10 %, the winding), then the
+                # row's check, which the design lists among the checks.
+                self.assertEqual(len(lines), 6)
                 self.assertIn("\n".join(lines[:-1]) + "\n", design)
                 self.assertIn(lines[-1] + "\n", design)
                 # The voltage box shows them too; the form shows them under its figures.
