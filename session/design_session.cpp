@@ -261,23 +261,31 @@ const RemedyList* DesignSession::remedies(CancelFlag cancel) {
 }
 
 const RemedyList* DesignSession::otherCores(CancelFlag cancel) {
-    if (!remedies(cancel) || !resultsCurrent())
+    if (!remedies(cancel))
+        return nullptr;
+    return otherCoresWith(remedySearchHere(cancel, RemedyScope::OtherCores));
+}
+
+const RemedyList* DesignSession::otherCoresWith(const RemedySearch& search) {
+    if (!offersOtherCores())
         return remedyList();
-    const Calculation& calculation = m_last->calculation;
     RemedyList& list = *m_remedies;
-    // Only for the design the list was proven on, shown now: after a Fix it is another.
-    if (list.otherCoresProven || !calculation.outcome.values.givenCore ||
-        list.provenOn != m_last->shown || !calculation.assessment)
+    std::optional<std::vector<Remedy>> found = search(*m_last, list.provenOn);
+    if (!found)
         return &list;
-    std::vector<Remedy> found =
-        proveRemedies(list.provenOn, calculation.outcome.values, *calculation.assessment, cancel,
-                      RemedyScope::OtherCores);
-    if (cancelled(cancel))
-        return &list;
-    list.remedies.insert(list.remedies.end(), std::make_move_iterator(found.begin()),
-                         std::make_move_iterator(found.end()));
+    list.remedies.insert(list.remedies.end(), std::make_move_iterator(found->begin()),
+                         std::make_move_iterator(found->end()));
     list.otherCoresProven = true;
     return &list;
+}
+
+bool DesignSession::offersOtherCores() const {
+    if (!m_remedies || m_remedies->otherCoresProven || !resultsCurrent())
+        return false;
+    const Calculation& calculation = m_last->calculation;
+    // Only for the design the list was proven on, shown now: after a Fix it is another.
+    return calculation.outcome.values.givenCore && calculation.assessment &&
+           m_remedies->provenOn == m_last->shown;
 }
 
 std::string DesignSession::status(Language language) const {

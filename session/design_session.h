@@ -128,8 +128,19 @@ public:
     /// The remedy list of a design on a given core with the remedies on other table cores
     /// after its own, proven here once asked for (a long search; each says "on another
     /// core"). Fix never applies them; applyRemedy does when the user chooses one. The list
-    /// as it stands for a design without a given core, or one not current.
+    /// as it stands for a design without a given core, or one not current. It proves the
+    /// list's own remedies first where there is no list yet, then is otherCoresWith with
+    /// remedySearchHere(cancel, RemedyScope::OtherCores).
     const RemedyList* otherCores(CancelFlag cancel = nullptr);
+    /// otherCores with the remedies `search` gives, called with the last result and the texts
+    /// the list was proven on, only while offersOtherCores: a front end whose search runs
+    /// elsewhere hands in what it found, proven again here (reproveRemedies). A search that
+    /// gives none (cancelled) leaves the list as it was, to be asked for again.
+    const RemedyList* otherCoresWith(const RemedySearch& search);
+    /// Whether the list can take the remedies on other cores: the design shown is current, on
+    /// a given core, and the one the list was proven on (after a Fix or a remedy it is
+    /// another), and they are not there yet.
+    bool offersOtherCores() const;
     /// The remedy list as it stands, without proving one.
     const RemedyList* remedyList() const { return m_remedies ? &*m_remedies : nullptr; }
     /// The sentence of the last Fix, or of the remedy applied after it; empty after any

@@ -42,17 +42,17 @@ void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& pro
 }
 
 std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown,
-                               CancelFlag cancel) {
+                               CancelFlag cancel, RemedyScope scope) {
     const Calculation& calculation = result.calculation;
     if (!calculation.assessment)
         return {};
-    return proveRemedies(shown, calculation.outcome.values, *calculation.assessment, cancel);
+    return proveRemedies(shown, calculation.outcome.values, *calculation.assessment, cancel, scope);
 }
 
-RemedySearch remedySearchHere(CancelFlag cancel) {
-    return [cancel](const CalculateResult& result,
-                    const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
-        std::vector<Remedy> proven = remediesOf(result, shown, cancel);
+RemedySearch remedySearchHere(CancelFlag cancel, RemedyScope scope) {
+    return [cancel, scope](const CalculateResult& result,
+                           const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
+        std::vector<Remedy> proven = remediesOf(result, shown, cancel, scope);
         if (cancelled(cancel))
             return std::nullopt;
         return proven;

@@ -40,8 +40,10 @@ struct FixResult {
 using RemedySearch = std::function<std::optional<std::vector<Remedy>>(const CalculateResult& result,
                                                                       const FieldTexts& shown)>;
 
-/// The search on this thread (remediesOf), which `cancel` stops.
-RemedySearch remedySearchHere(CancelFlag cancel = nullptr);
+/// The search on this thread (remediesOf), which `cancel` stops; with OtherCores, of the
+/// remedies that replace a given core (DesignSession::otherCoresWith).
+RemedySearch remedySearchHere(CancelFlag cancel = nullptr,
+                              RemedyScope scope = RemedyScope::OwnCore);
 
 /// One Fix on the fields, with the memory of the runs before in `carried`.
 FixResult fixCommand(CarriedOver& carried, FormFields& fields, Language language,
@@ -59,9 +61,10 @@ void applyRemedy(CarriedOver& carried, FormFields& fields, const FieldTexts& pro
                  const Remedy& remedy);
 
 /// The proven remedies of the design a Calculate left (nothing for a stopped run), for a
-/// front end's list of remedies.
+/// front end's list of remedies; with OtherCores, those on other table cores than a given one.
 std::vector<Remedy> remediesOf(const CalculateResult& result, const FieldTexts& shown,
-                               CancelFlag cancel = nullptr);
+                               CancelFlag cancel = nullptr,
+                               RemedyScope scope = RemedyScope::OwnCore);
 
 /// The outcome in a sentence, naming the remedy applied.
 std::string describe(const FixResult& fix, Language language);

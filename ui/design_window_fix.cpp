@@ -209,9 +209,7 @@ void DesignWindow::fillFixMenu(bool proving) {
             //: The Fix list of a design that no remedy improves.
             m_fixMenu->addAction(tr("没有修正方案"))->setEnabled(false);
         // A given core is the user's: other cores only on request, listed after its own.
-        const std::optional<CalculateResult>& last = m_session.lastResult();
-        if (!list->otherCoresProven && m_session.resultsCurrent() && last &&
-            last->calculation.outcome.values.givenCore && list->provenOn == last->shown) {
+        if (m_session.offersOtherCores()) {
             //: Entry of the Fix list on a given core: also prove remedies that replace the core
             //: with another table core. Fix never applies those.
             QAction* others = m_fixMenu->addAction(tr("在其他铁心上找修正方案…(&O)"));

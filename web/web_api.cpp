@@ -65,6 +65,14 @@ EMSCRIPTEN_KEEPALIVE const char* eid_redo(const char* request, const char* langu
     return give(session().redo(request, language));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* eid_other_cores(const char* language) {
+    return give(session().otherCores(language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_other_cores_found(const char* request, const char* language) {
+    return give(session().otherCoresFound(request, language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* eid_capacity(const char* language) {
     return give(session().capacity(language));
 }

@@ -6,6 +6,7 @@
 #include "studies/capacity.h"
 #include "studies/trial_run.h"
 
+#include <algorithm>
 #include <array>
 
 namespace eidesign::web {
@@ -15,8 +16,19 @@ constexpr std::array<CheckKind, 6> kCheckKinds{CheckKind::PrimaryFill, CheckKind
                                                CheckKind::FluxDensity, CheckKind::Regulation,
                                                CheckKind::Rise,        CheckKind::DcVoltage};
 
+constexpr std::array<SearchKind, 3> kSearchKinds{SearchKind::Remedies, SearchKind::OtherCores,
+                                                 SearchKind::Capacity};
+
 std::string_view kindName(SearchKind kind) {
-    return kind == SearchKind::Remedies ? "remedies" : "capacity";
+    switch (kind) {
+    case SearchKind::Remedies:
+        return "remedies";
+    case SearchKind::OtherCores:
+        return "otherCores";
+    case SearchKind::Capacity:
+        return "capacity";
+    }
+    return {};
 }
 
 void writeTexts(JsonWriter& writer, std::string_view key, const FieldTexts& texts) {
@@ -55,10 +67,12 @@ std::optional<RemedyFound> readRemedy(const JsonValue& remedy) {
     RemedyFound found;
     const JsonValue* changes = member(&remedy, "changes", JsonValue::Kind::Array);
     const JsonValue* addresses = member(&remedy, "addresses", JsonValue::Kind::String);
+    const JsonValue* otherCore = member(&remedy, "otherCore", JsonValue::Kind::Boolean);
     const std::optional<int> steps = count(&remedy, "steps");
-    if (!changes || !addresses || !steps)
+    if (!changes || !addresses || !otherCore || !steps)
         return std::nullopt;
     found.steps = *steps;
+    found.otherCore = otherCore->boolean;
     bool named = false;
     for (CheckKind kind : kCheckKinds) {
         if (checkName(kind) == addresses->text) {
@@ -102,11 +116,12 @@ std::string searchJson(std::string_view requestJson) {
     if (!read)
         return error("the request is no JSON");
     const JsonValue* kindText = member(&*read, "kind", JsonValue::Kind::String);
-    if (!kindText || (kindText->text != kindName(SearchKind::Remedies) &&
-                      kindText->text != kindName(SearchKind::Capacity)))
+    const auto named = std::find_if(kSearchKinds.begin(), kSearchKinds.end(), [&](SearchKind k) {
+        return kindText && kindText->text == kindName(k);
+    });
+    if (named == kSearchKinds.end())
         return error("no such search");
-    const SearchKind kind = kindText->text == kindName(SearchKind::Remedies) ? SearchKind::Remedies
-                                                                             : SearchKind::Capacity;
+    const SearchKind kind = *named;
     const FieldTexts entered = fieldTextsIn(read->find("entered"));
     const FieldTexts shown = fieldTextsIn(read->find("shown"));
     std::optional<std::string> answer;
@@ -123,10 +138,13 @@ std::string searchJson(std::string_view requestJson) {
     writer.key("kind");
     writer.string(kindName(kind));
     writeTexts(writer, "shown", shown);
-    if (kind == SearchKind::Remedies) {
+    if (kind != SearchKind::Capacity) {
+        const RemedyScope scope =
+            kind == SearchKind::OtherCores ? RemedyScope::OtherCores : RemedyScope::OwnCore;
         writer.key("remedies");
         writer.startArray();
-        for (const Remedy& remedy : proveRemedies(shown, values, *design.assessment)) {
+        for (const Remedy& remedy :
+             proveRemedies(shown, values, *design.assessment, nullptr, scope)) {
             writer.startObject();
             writer.key("changes");
             writer.startArray();
@@ -143,6 +161,8 @@ std::string searchJson(std::string_view requestJson) {
             writer.integer(remedy.steps);
             writer.key("addresses");
             writer.string(checkName(remedy.addresses));
+            writer.key("otherCore");
+            writer.boolean(remedy.otherCore);
             writer.endObject();
         }
         writer.endArray();
@@ -164,13 +184,13 @@ std::optional<SearchFound> readFound(const JsonValue* found, SearchKind kind) {
         return std::nullopt;
     SearchFound read;
     read.shown = fieldTextsIn(shown);
-    if (kind == SearchKind::Remedies) {
+    if (kind != SearchKind::Capacity) {
         const JsonValue* remedies = member(found, "remedies", JsonValue::Kind::Array);
         if (!remedies)
             return std::nullopt;
         for (const JsonValue& remedy : remedies->elements) {
             std::optional<RemedyFound> one = readRemedy(remedy);
-            if (!one)
+            if (!one || one->otherCore != (kind == SearchKind::OtherCores))
                 return std::nullopt;
             read.remedies.push_back(std::move(*one));
         }

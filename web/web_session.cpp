@@ -12,6 +12,7 @@
 #include "text/language.h"
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -260,6 +261,51 @@ std::string WebSession::capacityFound(std::string_view requestJson, std::string_
     return finish(writer);
 }
 
+std::string WebSession::otherCores(std::string_view languageCode) {
+    const RemedyList* list = m_session.remedyList();
+    if (!list)
+        return "{}";
+    if (list->otherCoresProven)
+        return panel(languageCode);
+    if (!m_session.offersOtherCores())
+        return "{}";
+    JsonWriter writer;
+    writer.startObject();
+    // The design shown is the one the list was proven on, with the answer it had there.
+    writeSearchRequest(writer, SearchKind::OtherCores, *m_session.lastResult(), list->answer);
+    writer.endObject();
+    return finish(writer);
+}
+
+std::string WebSession::otherCoresFound(std::string_view requestJson,
+                                        std::string_view languageCode) {
+    const PageRequest read = readRequest(requestJson, coreLanguageFor(languageCode));
+    if (!read.refusal.empty())
+        return refusalJson(read);
+    if (!m_session.offersOtherCores())
+        return "{}";
+    const std::optional<SearchFound> found =
+        readFound(read.document.find("found"), SearchKind::OtherCores);
+    bool searchedHere = false;
+    m_session.otherCoresWith(
+        [&found, &searchedHere](const CalculateResult& result,
+                                const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
+            // What the worker found on this very design, proven again; anything else is no
+            // answer for it, and is searched here.
+            searchedHere = !found || found->shown != shown;
+            if (searchedHere)
+                return remediesOf(result, shown, nullptr, RemedyScope::OtherCores);
+            return reproveRemedies(shown, result.calculation.outcome.values,
+                                   *result.calculation.assessment, found->remedies);
+        });
+    JsonWriter writer;
+    writer.startObject();
+    writePanel(writer, coreLanguageFor(languageCode));
+    putFlag(writer, "searchedHere", searchedHere);
+    writer.endObject();
+    return finish(writer);
+}
+
 std::string WebSession::panel(std::string_view languageCode) {
     JsonWriter writer;
     writer.startObject();
@@ -289,6 +335,12 @@ void WebSession::writePanel(JsonWriter& writer, Language language) {
         put(writer, "heading", words.remedies);
         if (list->remedies.empty())
             put(writer, "none", words.noRemedy);
+        putFlag(writer, "offersOtherCores", m_session.offersOtherCores());
+        putFlag(writer, "otherCoresProven", list->otherCoresProven);
+        if (list->otherCoresProven &&
+            std::none_of(list->remedies.begin(), list->remedies.end(),
+                         [](const Remedy& remedy) { return remedy.otherCore; }))
+            put(writer, "otherCoresNone", words.noRemedy);
         writer.key("remedies");
         writer.startArray();
         for (std::size_t i = 0; i < list->remedies.size(); ++i) {
@@ -304,6 +356,7 @@ void WebSession::writePanel(JsonWriter& writer, Language language) {
             writer.endObject();
             putFlag(writer, "passes", remedy.passes);
             putFlag(writer, "applied", list->applied == i);
+            putFlag(writer, "otherCore", remedy.otherCore);
             writer.endObject();
         }
         writer.endArray();

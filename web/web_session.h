@@ -22,11 +22,12 @@
 // DC-fed row, see calculate), "stale" (whether the results are older than the
 // inputs), and "canUndo" and "canRedo".
 //
-// The long searches, a Fix's remedies and the capacity, run in the page's
-// worker (web_search.h), so that the page stays drawn and can cancel them:
-// fix and capacity give the worker's request where there is a search to make,
-// changing nothing, and fixFound and capacityFound take what it found, proven
-// again here. A search the user cancels never reaches the session.
+// The long searches, a Fix's remedies, those on other cores than a given one
+// and the capacity, run in the page's worker (web_search.h), so that the page
+// stays drawn and can cancel them: fix, otherCores and capacity give the
+// worker's request where there is a search to make, changing nothing, and
+// fixFound, otherCoresFound and capacityFound take what it found, proven again
+// here. A search the user cancels never reaches the session.
 //
 // The form to draw and the page's language are form_json.h's.
 //
@@ -103,6 +104,19 @@ public:
     /// capacityFound; {} when the results are not those of the inputs.
     std::string capacity(std::string_view languageCode);
 
+    /// The remedies on other table cores than the given one of the design shown, after its
+    /// list's own (DesignSession::otherCores), asked for from the panel: {"search": the
+    /// request for the page's worker} while the panel offers them, whose answer goes to
+    /// otherCoresFound; {"panel": ...} once they are there; {} when there is no list to take
+    /// them.
+    std::string otherCores(std::string_view languageCode);
+
+    /// Takes the remedies on other cores the worker found ({"found": its answer}), proven
+    /// again here (DesignSession::otherCoresWith), and gives {"panel": ..., "searchedHere"}, as
+    /// fixFound; an answer that is not this design's is searched here. {} when the list no
+    /// longer takes them.
+    std::string otherCoresFound(std::string_view requestJson, std::string_view languageCode);
+
     /// Takes the capacity the worker found ({"found": its answer}) and gives {"panel": ...,
     /// "searchedHere"}, as fixFound; one that is not this design's is searched here. {} when
     /// the results are not those of the inputs.
@@ -110,7 +124,10 @@ public:
 
     /// The panel in `languageCode`: {"status": the Fix's sentence or "", "capacity":
     /// {"sentence", "factor"} once asked for, "heading" and "remedies": [{"line", "changes":
-    /// {control name: text}, "passes", "applied"}] after a Fix, "none" when it proved none}.
+    /// {control name: text}, "passes", "applied", "otherCore"}] after a Fix (the index in it is
+    /// applyRemedy's), "none" when it proved none, "offersOtherCores"
+    /// while otherCores has a search to make, "otherCoresProven" once it made it, and
+    /// "otherCoresNone" when it proved none}.
     std::string panel(std::string_view languageCode);
 
     /// A DC requirement typed into the page's form: {"fields": {...}, "row": "dcS1", "kind":

@@ -12,9 +12,9 @@ TEST(Fuses, TakeTheNextPreferredRating) {
         double atLeast;
         double rating;
     };
-    for (const Case& c : {Case{0.001, 0.04}, Case{0.04, 0.04}, Case{0.041, 0.05},
-                          Case{1.19, 1.25}, Case{3.15, 3.15}, Case{3.16, 4}, Case{6.4, 8},
-                          Case{9.9, 10}, Case{100, 100}, Case{101, 0}, Case{0, 0}})
+    for (const Case& c : {Case{0.001, 0.04}, Case{0.04, 0.04}, Case{0.041, 0.05}, Case{1.19, 1.25},
+                          Case{3.15, 3.15}, Case{3.16, 4}, Case{6.4, 8}, Case{9.9, 10},
+                          Case{100, 100}, Case{101, 0}, Case{0, 0}})
         EXPECT_EQ(standardFuseRating(c.atLeast), c.rating) << c.atLeast;
 }
 

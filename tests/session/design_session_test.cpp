@@ -1,6 +1,7 @@
 #include "session/design_session.h"
 
 #include "checks/verdict.h"
+#include "studies/trial_run.h"
 
 #include <gtest/gtest.h>
 
@@ -104,16 +105,20 @@ TEST(SessionFix, ItsCoreIsCarriedOverAndClearUnticksIt) {
     EXPECT_EQ(fields.text(Field::TxtEI), "66");
 }
 
+// Too hot on a given EI-66 x 32 with any turns or wires (56.6 K); EI-76.2 x 33 passes.
+InMemoryFields hotOnItsCore() {
+    return answered({{Field::chkCore, "1"},
+                     {Field::TxtEI, "66"},
+                     {Field::txtH, "32"},
+                     {Field::cboU2, "12"},
+                     {Field::cboI2, "5"},
+                     {Field::cboE5, "30"}});
+}
+
 // On a given core, other cores come only on request, after the core's own remedies and named
 // apart; Fix never applies one, and one the user chooses is undone like any remedy.
 TEST(SessionRemedies, OtherCoresOnlyWhenAskedAndNeverByFix) {
-    // Too hot on EI-66 x 32 with any turns or wires: 56.6 K.
-    InMemoryFields fields = answered({{Field::chkCore, "1"},
-                                      {Field::TxtEI, "66"},
-                                      {Field::txtH, "32"},
-                                      {Field::cboU2, "12"},
-                                      {Field::cboI2, "5"},
-                                      {Field::cboE5, "30"}});
+    InMemoryFields fields = hotOnItsCore();
     DesignSession session;
     session.calculate(fields, Language::English);
     const RemedyList* own = session.remedies();
@@ -153,6 +158,58 @@ TEST(SessionRemedies, OtherCoresOnlyWhenAskedAndNeverByFix) {
     const RemedyList* list = plain.otherCores();
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->otherCoresProven);
+}
+
+// The web page proves the other cores in its worker, from the texts the run started from, and
+// hands the change sets back: proven again here they give the list otherCores makes here. The
+// search is asked for only while the list takes it; one cancelled leaves the list to ask again.
+TEST(SessionRemedies, OtherCoresFoundElsewhereAreTheOnesProvenHere) {
+    InMemoryFields hereFields = hotOnItsCore();
+    DesignSession here;
+    here.calculate(hereFields, Language::English);
+    const RemedyList* proven = here.otherCores();
+    ASSERT_TRUE(proven && proven->otherCoresProven);
+
+    InMemoryFields fields = hotOnItsCore();
+    DesignSession session;
+    session.calculate(fields, Language::English);
+    ASSERT_TRUE(session.remedies());
+    const auto worker = [](const CalculateResult& result,
+                           const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
+        // The worker's design is a run of its own on the texts this one started from.
+        const TrialRun design = trialRun(result.entered, {}, std::nullopt);
+        std::vector<RemedyFound> found;
+        for (const Remedy& remedy : proveRemedies(shown, design.outcome.values, *design.assessment,
+                                                  nullptr, RemedyScope::OtherCores))
+            found.push_back({remedy.changes, remedy.steps, remedy.addresses, remedy.otherCore});
+        return reproveRemedies(shown, result.calculation.outcome.values,
+                               *result.calculation.assessment, found);
+    };
+    const auto cancelledSearch = [](const CalculateResult&, const FieldTexts&) {
+        return std::optional<std::vector<Remedy>>();
+    };
+    const std::size_t ownCount = session.remedyList()->remedies.size();
+    EXPECT_EQ(session.otherCoresWith(cancelledSearch)->remedies.size(), ownCount);
+    ASSERT_TRUE(session.offersOtherCores());
+
+    const RemedyList* adopted = session.otherCoresWith(worker);
+    ASSERT_TRUE(adopted && adopted->otherCoresProven);
+    EXPECT_FALSE(session.offersOtherCores());
+    EXPECT_EQ(adopted->remedies, proven->remedies);
+    ASSERT_GT(adopted->remedies.size(), ownCount);
+    EXPECT_TRUE(adopted->remedies[ownCount].otherCore);
+
+    // Once there, or after one is applied, nothing more is searched for.
+    const auto noSearch = [](const CalculateResult&,
+                             const FieldTexts&) -> std::optional<std::vector<Remedy>> {
+        ADD_FAILURE() << "searched again";
+        return std::nullopt;
+    };
+    EXPECT_EQ(session.otherCoresWith(noSearch)->remedies, proven->remedies);
+    ASSERT_TRUE(session.applyRemedy(ownCount, fields, Language::English));
+    EXPECT_FALSE(session.offersOtherCores());
+    ASSERT_TRUE(session.undo(fields));
+    EXPECT_EQ(session.otherCoresWith(noSearch)->remedies, proven->remedies);
 }
 
 // A DC-fed row's voltage and current are found anew by every run: not a change of the design.

@@ -10,8 +10,9 @@ runs the same core, compiled to WebAssembly, and must give the same texts to
 the bit. Then a design file goes out through Save and back in through Open,
 the language switch, and Enter in an input; texts the core refuses, results
 that cannot be typed over, and what cannot be opened. A given core, Fix, its
-remedies and the capacity are set against the command line's --json, searched
-in the page's worker, and a Fix's search is cancelled. A secondary's DC
+remedies, those on other cores and the capacity are set against the command
+line's --json, searched in the page's worker, and a Fix's search and one of
+the other cores are cancelled. A secondary's DC
 requirement goes in through its form and is set against --batch and the
 command line's readable design.
 """
@@ -45,6 +46,10 @@ TWELVE_WATTS = {"cboU2": "12", "cboI2": "1", "cboE5": "10"}
 OVER_FULL = {"cboU2": "24", "cboI2": "5", "cboE5": "10"}
 # The same loads on a given EI-66 x 32, far past its permitted regulation.
 ON_EI66 = {**OVER_FULL, "chkCore": "1", "TxtEI": "66", "txtH": "32"}
+# Too hot on a given EI-66 x 32 whatever its turns and wires (56.6 K): only another core passes.
+HOT_ON_EI66 = {"chkCore": "1", "TxtEI": "66", "txtH": "32", "cboU2": "12", "cboI2": "5",
+               "cboE5": "30"}
+HOT_ON_EI66_OPTIONS = ["--core", "66x32", "--secondary", "12:5", "--regulation", "30"]
 
 # name, actions as in a --batch line, the answers to the core question.
 SESSIONS = [
@@ -254,14 +259,18 @@ class Page:
         self.calculate([], press=lambda: self.element("dcOk").click())
 
     def panel(self):
-        """The panel below the form: status, capacity factor, each remedy's changes."""
+        """The panel below the form: status, capacity factor, each remedy's changes, on the
+        design's own core and on other cores, and whether it offers to search other cores."""
         return self.driver.execute_script(
             "const panel = document.getElementById('panel');"
+            "const changes = (list) => [...document.querySelectorAll(`#${list} button`)].map("
+            "  (button) => JSON.parse(button.dataset.changes));"
             "return panel.hidden ? null : {"
             "  status: document.getElementById('fixStatus').textContent,"
             "  factor: document.getElementById('capacityText').dataset.factor,"
-            "  remedies: [...document.querySelectorAll('#remedies button')].map("
-            "    (button) => JSON.parse(button.dataset.changes))};")
+            "  remedies: changes('remedies'),"
+            "  otherCores: changes('otherCores'),"
+            "  offersOtherCores: !document.getElementById('cmdOtherCores').hidden};")
 
     def changes(self):
         """Whether Undo and Redo can be pressed."""
@@ -520,6 +529,83 @@ class GivenCoreAndFix(PageTest):
         page.run([{"set": OVER_FULL}, "calculate", "fix", "undo", {"set": {"cboI2": "4.5"}},
                   "calculate"], [])
         self.assertEqual(page.fields()["txtRO"], "kept W1, d1, d2: Clear redoes")
+
+
+class OtherCores(PageTest):
+    """On a given core Fix keeps the core; the remedies on other table cores come only when
+    the panel's button asks for them, searched in the worker and set against the command
+    line's --other-cores, and one applied is taken back by Undo."""
+
+    def other_core_lines(self):
+        return [button.text for button in
+                self.driver.find_elements(By.CSS_SELECTOR, "#otherCores button")]
+
+    def test_asked_for_listed_applied_and_undone(self):
+        page = self.page
+        page.load()
+        page.run([{"set": HOT_ON_EI66}, "fix"], [])
+        fixed = [page.fields(), page.panel(), page.changes()]
+        self.assertEqual(fixed[1]["remedies"], [])
+        self.assertTrue(fixed[1]["offersOtherCores"])
+        button = page.element("cmdOtherCores")
+        # The window's words for its Fix list's entry.
+        self.assertEqual(button.text, "在其他铁心上找修正方案…(O)")
+        page.element("langEn").click()
+        self.assertEqual(button.text, "On another core…")
+        page.element("langZh").click()
+
+        page.search(button.click)
+        self.assertEqual(page.searched(), "worker")
+        want, _ = cli_json(*HOT_ON_EI66_OPTIONS, "--other-cores")
+        others = [remedy for remedy in want["values"]["remedies"] if remedy.get("otherCore")]
+        self.assertEqual(len(others), len(want["values"]["remedies"]))
+        shown = page.panel()
+        self.assertEqual([shown["remedies"], shown["otherCores"], shown["offersOtherCores"]],
+                         [[], [remedy["changes"] for remedy in others], False])
+        # Each line as the command line's readable design gives it, under the page's heading.
+        readable = subprocess.run([CLI, "--lang", "zh", *HOT_ON_EI66_OPTIONS, "--other-cores"],
+                                  capture_output=True, text=True, check=True).stdout
+        self.assertEqual(self.other_core_lines(),
+                         [line.strip() for line in readable.splitlines()
+                          if line.startswith("  换用其他铁心：")])
+        self.assertEqual(page.element("otherCoresHeading").text, "换用其他铁心")
+        # Fix still keeps the core: it applies none of them.
+        self.assertEqual(page.fields(), fixed[0])
+
+        listed = page.panel()
+        first = page.driver.find_elements(By.CSS_SELECTOR, "#otherCores button")[0]
+        page.calculate([], press=first.click)
+        typed = batch([("", [{"set": HOT_ON_EI66}, "calculate", {"set": others[0]["changes"]},
+                             "calculate"], [])], "zh")[0]
+        self.assertEqual(page.fields(), typed["fields"])
+        self.assertEqual([page.fields()["TxtEI"], page.fields()["txtH"]], ["76.2", "33"])
+        self.assertEqual(page.changes(), [True, False])
+        # Undo puts back the design on its own core, with the other cores still listed.
+        page.run(["undo"], [])
+        self.assertEqual([page.fields(), page.panel(), page.changes()],
+                         [fixed[0], listed, [False, True]])
+
+    def test_a_cancelled_search_changes_nothing(self):
+        page = self.page
+        page.load()
+        page.run([{"set": HOT_ON_EI66}, "fix"], [])
+        before = [page.fields(), page.panel(), page.changes()]
+        searches = page.searches()
+        self.driver.execute_script("document.body.dataset.holdSearch = ''")
+        page.element("cmdOtherCores").click()
+        wait(self.driver, 10, lambda d: d.execute_script(
+            "return document.body.dataset.searchHeld !== undefined"))
+        wait(self.driver, 5, lambda _: page.element("searching").is_displayed())
+        self.assertFalse(page.element("cmdOtherCores").is_enabled())
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        wait(self.driver, 5, lambda _: page.searches() == searches + 1)
+        self.driver.execute_script("delete document.body.dataset.holdSearch")
+        self.assertEqual([page.fields(), page.panel(), page.changes()], before)
+        self.assertTrue(page.element("cmdOtherCores").is_enabled())
+        # Asked again, in a fresh worker, they come.
+        page.search(page.element("cmdOtherCores").click)
+        self.assertEqual(page.searched(), "worker")
+        self.assertTrue(page.panel()["otherCores"])
 
 
 class LongSearches(PageTest):

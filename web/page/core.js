@@ -45,10 +45,11 @@ export async function loadCore() {
             blocks.forEach((address) => module._free(address));
         }
     };
-    const [form, language, calculate, fix, fixFound, cancelled, remedy, undo, redo, capacity,
-        capacityFound, panel, dc, clear, marks, report, save, open] = ["form", "language",
-        "calculate", "fix", "fix_found", "cancelled", "remedy", "undo", "redo", "capacity",
-        "capacity_found", "panel", "dc", "clear", "marks", "report", "save", "open"].map(call);
+    const [form, language, calculate, fix, fixFound, cancelled, remedy, undo, redo, otherCores,
+        otherCoresFound, capacity, capacityFound, panel, dc, clear, marks, report, save, open] = [
+        "form", "language", "calculate", "fix", "fix_found", "cancelled", "remedy", "undo", "redo",
+        "other_cores", "other_cores_found", "capacity", "capacity_found", "panel", "dc", "clear",
+        "marks", "report", "save", "open"].map(call);
     const command = (run) => (request, code) => JSON.parse(run(JSON.stringify(request), code));
     return {
         form: () => JSON.parse(form()),
@@ -61,6 +62,8 @@ export async function loadCore() {
         remedy: command(remedy),
         undo: command(undo),
         redo: command(redo),
+        otherCores: (code) => JSON.parse(otherCores(code)),
+        otherCoresFound: command(otherCoresFound),
         capacity: (code) => JSON.parse(capacity(code)),
         capacityFound: command(capacityFound),
         panel: (code) => JSON.parse(panel(code)),

@@ -19,7 +19,8 @@ export function translate(code, context, source) {
 // The page's own words, for what the window says otherwise or not at all: the
 // tooltip of Fix (the window's speaks of its list's arrow) and Capacity, which
 // the window keeps in its Fix list, the form of a secondary's DC requirement,
-// and the line of a long search (the window shows a running bar).
+// the line of a long search (the window shows a running bar), and the heading
+// of the remedies on other cores (the window lists them after the others).
 // Chinese is the source, as in the window's translations.
 const kPageWords = {
     en: {
@@ -41,6 +42,7 @@ const kPageWords = {
         "确定": "OK",
         "去掉": "Remove",
         "正在搜索…": "Searching…",
+        "换用其他铁心": "On another core",
     },
 };
 

@@ -322,7 +322,9 @@ async function startPage() {
         capacity.textContent = shown.capacity?.sentence ?? "";
         capacity.dataset.factor = shown.capacity?.factor ?? "";
         byId("remediesHeading").textContent = remedies.length ? shown.heading : shown.none ?? "";
-        byId("remedies").replaceChildren(...remedies.map((remedy, index) => {
+        // Each applies by its index in the core's list, which has the other cores after the
+        // design's own.
+        const items = remedies.map((remedy, index) => {
             const item = document.createElement("li");
             const button = document.createElement("button");
             button.type = "button";
@@ -334,7 +336,35 @@ async function startPage() {
                 () => run("remedy", { fields: fieldTexts(), remedy: index }));
             item.append(button);
             return item;
-        }));
+        });
+        byId("remedies").replaceChildren(...items.filter((_, index) => !remedies[index].otherCore));
+        const others = items.filter((_, index) => remedies[index].otherCore);
+        byId("otherCores").replaceChildren(...others);
+        byId("otherCoresHeading").textContent =
+            shown.otherCoresProven ? pageWord(page.code, "换用其他铁心") : "";
+        byId("otherCoresNone").textContent = shown.otherCoresNone ?? "";
+        byId("cmdOtherCores").hidden = !shown.offersOtherCores;
+    }
+
+    // On a given core the remedies that replace it come only when asked for: searched in the
+    // worker, proven again by the core, and listed after the core's own. Fix never applies one.
+    function showOtherCores() {
+        const result = core.otherCores(page.code);
+        if (result.search) {
+            search(result.search, {
+                found: (found) => {
+                    const shown = tellSearched(core.otherCoresFound({ found }, page.code));
+                    if (!shown.panel)
+                        return;
+                    showPanel(shown.panel);
+                    // The button asked for them has gone: the keyboard goes on at the first.
+                    if (document.activeElement === document.body)
+                        byId("otherCores").querySelector("button")?.focus();
+                },
+            });
+        } else if (result.panel) {
+            showPanel(result.panel);
+        }
     }
 
     // The whole verdict line must show, as in the window: a long one steps
@@ -532,6 +562,7 @@ async function startPage() {
         given.capacity.textContent = pageWord(code, "容量");
         given.capacity.title = pageWord(code, "这个铁心在各项检查下能带多大负载");
         byId("searchingText").textContent = pageWord(code, "正在搜索…");
+        setCaption(byId("cmdOtherCores"), tr(kWindowContext, "在其他铁心上找修正方案…(&O)"));
         setCaption(byId("searchCancel"), tr(kWindowContext, "取消"));
         byId("searchCancel").title = tr(kWindowContext, "停止求证，设计不作改动 (Esc)");
         marks.setLanguage(code);
@@ -555,6 +586,7 @@ async function startPage() {
     drawn.buttons.get("calculate").addEventListener("click", calculate);
     given.fix.addEventListener("click", () => run("fix"));
     given.capacity.addEventListener("click", showCapacity);
+    byId("cmdOtherCores").addEventListener("click", showOtherCores);
     undoButton.addEventListener("click", () => run("undo"));
     redoButton.addEventListener("click", () => run("redo"));
     drawn.buttons.get("clear").addEventListener("click", clear);
