@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)"
+# Only what it runs, the window and the command line: ./test.sh builds the rest.
+cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)" --target eidesign eidesign-cli
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo
