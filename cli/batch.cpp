@@ -173,6 +173,10 @@ void BatchSession::writeResult() {
         }
     }
     m_writer.endArray();
+    // Asked for: the last run's values, exactly as --json gives them, while the fields are
+    // still the ones it left (no edit since); the session keeps no copy of them in a batch.
+    if (m_request.values && m_session.lastResult() && !m_session.stale())
+        writeValues(m_writer, m_session.lastResult()->calculation, readFieldTexts(m_fields));
     if (!m_request.designWarnings.empty()) {
         m_writer.key("warnings");
         m_writer.startArray();

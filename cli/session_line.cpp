@@ -17,6 +17,7 @@ void SessionRequest::clear() {
     setEnd = 0;
     actions.clear();
     answers.clear();
+    values = false;
 }
 
 namespace {
@@ -43,6 +44,7 @@ enum class State {
     ActionDone,    // inside an action object, after its "set"
     ExpectAnswers, // after "answers": the array must follow
     Answers,       // inside the answers array
+    ExpectValues,  // after "values": true or false must follow
     Design,        // inside the value of "design": every event goes to its parser
     Done,          // the line's object is closed
 };
@@ -58,6 +60,11 @@ public:
                                         : unexpectedValue();
     }
     bool boolean(bool value) override {
+        if (m_state == State::ExpectValues) {
+            m_request.values = value;
+            m_state = State::Line;
+            return true;
+        }
         return m_state == State::Design
                    ? design([value](DesignObjectParser& p) { return p.boolean(value); })
                    : unexpectedValue();
@@ -142,9 +149,15 @@ public:
                     return fail(R"("answers" is given twice)");
                 m_seenAnswers = true;
                 m_state = State::ExpectAnswers;
+            } else if (key == "values") {
+                if (m_seenValues)
+                    return fail(R"("values" is given twice)");
+                m_seenValues = true;
+                m_state = State::ExpectValues;
             } else {
                 return fail("unknown key " + inQuotes(key) +
-                            R"(; a line may have "design", "set", "actions" and "answers")");
+                            R"(; a line may have "design", "set", "actions", "answers" and )"
+                            R"("values")");
             }
             return true;
         case State::Set:
@@ -296,6 +309,8 @@ private:
             return R"("answers" is not an array)";
         case State::Answers:
             return "answers[" + std::to_string(m_answerIndex) + "]: the answer is not a string";
+        case State::ExpectValues:
+            return R"("values" is not true or false)";
         default:
             return "unexpected value";
         }
@@ -343,6 +358,7 @@ private:
     bool m_seenSet = false;
     bool m_seenActions = false;
     bool m_seenAnswers = false;
+    bool m_seenValues = false;
     std::optional<DesignObjectParser> m_parser;
 };
 

@@ -40,6 +40,7 @@ struct SessionRequest {
     std::vector<std::string_view> answers; ///< answers to the core question, in order
     std::optional<DesignFile> design; ///< the line's "design", which replaces the start-up texts
     std::vector<DesignFileWarning> designWarnings; ///< what the design's reader ignored
+    bool values = false; ///< "values": true: the answer has the last run's values, as --json
 
     /// Empties the request, keeping the capacity.
     void clear();
