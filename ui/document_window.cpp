@@ -256,8 +256,11 @@ void DocumentWindow::updateModified() {
 
 void DocumentWindow::updateTitle() {
     // The placeholder shows "*" while there are unsaved changes.
-    setWindowTitle((m_path.isEmpty() ? QStringLiteral("Form1") : fileNameOf(m_path)) +
-                   QStringLiteral("[*]"));
+    const QString file = m_path.isEmpty() ? QStringLiteral("Form1") : fileNameOf(m_path);
+    setWindowTitle(file + QStringLiteral("[*]"));
+    // The form's message boxes and dialogs take its title: the design's name where it has
+    // one, else its file's, never the form's own "Form1" while a file is open.
+    m_form->setWindowTitle(m_name.empty() ? file : QString::fromStdString(m_name));
     setWindowFilePath(m_path);
     m_form->setDocument(m_name, m_path.isEmpty() ? std::string() : utf8(fileNameOf(m_path)));
     setWindowModified(isModified());

@@ -505,8 +505,11 @@ void DocumentWindowTest::reportNamesTheDesign() {
     // Opened again, the name comes back from the file.
     m_window->newDesign();
     QCOMPARE(m_window->designName(), std::string());
+    QCOMPARE(m_window->form().windowTitle(), u"Form1"_s);
     QVERIFY(m_window->openFile(path(u"lamp.eid"_s)));
     QCOMPARE(m_window->designName(), std::string("台灯变压器"));
+    // The form's message boxes are titled with the design's name, not "Form1".
+    QCOMPARE(m_window->form().windowTitle(), u"台灯变压器"_s);
     // A file holds no working values: nothing to print until the next Calculate.
     QVERIFY(!m_window->form().reportToPrint());
 }
