@@ -219,10 +219,37 @@ void DesignSession::clear(FormFields& fields) {
         m_left = readFieldTexts(fields);
 }
 
-void DesignSession::open(FormFields& fields, const FieldTexts& texts) {
+void DesignSession::open(FormFields& fields, const FieldTexts& texts, Language language) {
     reset();
     writeFieldTexts(fields, texts);
     m_left = texts;
+    // A file saved after a completed run holds that run's figures. A Calculate on a copy of
+    // them that writes back every text as it was, the verdict's words aside (the file may
+    // be in the other language), is that run again: it is taken as the session's last
+    // result, so the checks have their colours, the verdict is in this language and the
+    // design prints. Anything else (a file edited by hand, from another version, or saved
+    // after an edit) opens as before, with no result until the next Calculate. The core
+    // question is answered with the core the file holds; nothing is asked.
+    if (m_showing != Showing::Everything)
+        return;
+    InMemoryFields copy(texts);
+    std::optional<std::string> asked;
+    copy.setAskHandler([&texts, &asked](std::string_view) {
+        asked = texts[indexOf(Field::TxtEI)];
+        return asked;
+    });
+    CarriedOver memory;
+    CalculateResult again = calculateCommand(memory, copy, language, m_showing);
+    if (!again.completed())
+        return;
+    FieldTexts after = readFieldTexts(copy);
+    after[indexOf(Field::txtRO)] = texts[indexOf(Field::txtRO)];
+    if (after != texts)
+        return;
+    fields.setText(Field::txtRO, copy.text(Field::txtRO));
+    m_carried = std::move(memory);
+    m_last = std::move(again);
+    took(fields, asked);
 }
 
 void DesignSession::edited(Field field) {

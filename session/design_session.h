@@ -101,9 +101,11 @@ public:
     bool canRedo() const { return m_done < m_history.size(); }
     /// Clear ("0" into the diameters and the primary turns): nothing is carried over after it.
     void clear(FormFields& fields);
-    /// Starts afresh on a design a file holds: its texts into the fields, nothing carried,
-    /// no result, no history.
-    void open(FormFields& fields, const FieldTexts& texts);
+    /// Starts afresh on a design a file holds: its texts into the fields, no history. Where a
+    /// Calculate on them gives back every text but the verdict's words, the file holds a
+    /// completed run's figures: that run is the last result, its verdict in `language`;
+    /// else nothing is carried and there is no result until the next Calculate.
+    void open(FormFields& fields, const FieldTexts& texts, Language language);
     /// Forgets everything, as a fresh session; the fields are the caller's to reset.
     void reset();
     /// The user edited an input: the results shown are older than the inputs, and the remedy

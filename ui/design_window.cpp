@@ -510,10 +510,10 @@ std::optional<DesignReport> DesignWindow::reportToPrint() const {
 }
 
 void DesignWindow::showDesign(const FieldTexts& texts) {
-    // A file keeps no runs: none of its values counts as written by a Calculate,
-    // and no field is coloured, greyed or stale until the next one.
+    // A file keeps no runs; the session judges whether its texts are a completed run's, and
+    // only then does anything show as checked (and the design print) before a Calculate.
     m_search->finish();
-    m_session.open(m_fields, texts);
+    m_session.open(m_fields, texts, m_language);
     m_undo->clear();
     showSession(false);
 }

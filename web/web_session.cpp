@@ -475,7 +475,7 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName,
         return finish(writer);
     }
     InMemoryFields fields;
-    m_session.open(fields, read.design->fields);
+    m_session.open(fields, read.design->fields, language);
     m_lastReport.reset();
     m_documentName = read.design->name;
     m_documentFile = std::string(fileName);

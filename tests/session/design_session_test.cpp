@@ -212,6 +212,44 @@ TEST(SessionRemedies, OtherCoresFoundElsewhereAreTheOnesProvenHere) {
     EXPECT_EQ(session.otherCoresWith(noSearch)->remedies, proven->remedies);
 }
 
+// A file saved after a completed run opens as that run: checked, and worded in the language
+// it is opened in; one whose figures were edited opens with no result. The core question of
+// a 12 W design is answered with the file's own core, not asked.
+TEST(SessionOpen, AFileOfACompletedRunIsThatRunInThisLanguage) {
+    for (const char* core : {"48", "57"}) {
+        InMemoryFields saved =
+            answered({{Field::cboU2, "12"}, {Field::cboI2, "1"}, {Field::cboE5, "10"}});
+        saved.setAskHandler([core](std::string_view) { return std::optional<std::string>(core); });
+        DesignSession first;
+        ASSERT_TRUE(first.calculate(saved, Language::Chinese).completed());
+        const FieldTexts texts = readFieldTexts(saved);
+
+        InMemoryFields fields;
+        fields.setAskHandler([](std::string_view) -> std::optional<std::string> {
+            ADD_FAILURE() << "asked on Open";
+            return std::nullopt;
+        });
+        DesignSession session;
+        session.open(fields, texts, Language::English);
+        ASSERT_TRUE(session.resultsCurrent()) << core;
+        EXPECT_EQ(session.answer(), std::optional<std::string>(core));
+        EXPECT_EQ(fields.text(Field::txtRO),
+                  verdictLine(*session.lastResult()->calculation.assessment, Language::English));
+        EXPECT_NE(fields.text(Field::txtRO), texts[indexOf(Field::txtRO)]);
+        EXPECT_FALSE(session.fieldChecks(Language::English).empty());
+        FieldTexts rest = readFieldTexts(fields);
+        rest[indexOf(Field::txtRO)] = texts[indexOf(Field::txtRO)];
+        EXPECT_EQ(rest, texts);
+
+        FieldTexts edited = texts;
+        edited[indexOf(Field::TextK1)] = "0.10";
+        DesignSession other;
+        other.open(fields, edited, Language::English);
+        EXPECT_FALSE(other.lastResult());
+        EXPECT_EQ(readFieldTexts(fields), edited);
+    }
+}
+
 // A DC-fed row's voltage and current are found anew by every run: not a change of the design.
 TEST(SessionFix, OnADcFedDesignLeavesNothingCarriedOver) {
     InMemoryFields fields = answered({{Field::dcS1, "bridge:35V:3A:4700uF"}});

@@ -510,7 +510,19 @@ void DocumentWindowTest::reportNamesTheDesign() {
     QCOMPARE(m_window->designName(), std::string("台灯变压器"));
     // The form's message boxes are titled with the design's name, not "Form1".
     QCOMPARE(m_window->form().windowTitle(), u"台灯变压器"_s);
-    // A file holds no working values: nothing to print until the next Calculate.
+    // Saved after a completed run, the file's texts are that run's: it prints at once, with
+    // the checks judged again.
+    const std::optional<eidesign::DesignReport> reopened = m_window->form().reportToPrint();
+    QVERIFY(reopened && reopened->document);
+    QCOMPARE(reopened->document->file, std::string("lamp.eid"));
+    QCOMPARE(reopened->shown, report->shown);
+
+    // A figure edited in the file is no run's: nothing to print until the next Calculate.
+    DesignFile edited;
+    edited.fields = report->shown;
+    edited.fields[eidesign::indexOf(Field::TextK1)] = "0.10";
+    writeAll(path(u"edited.eid"_s), QByteArray::fromStdString(eidesign::designFileText(edited)));
+    QVERIFY(m_window->openFile(path(u"edited.eid"_s)));
     QVERIFY(!m_window->form().reportToPrint());
 }
 
