@@ -1,5 +1,6 @@
 #include "ui/design_window.h"
 
+#include "form/field_names.h"
 #include "form/form_layout.h"
 #include "tables/selection_tables.h"
 #include "text/number_text.h"
@@ -126,6 +127,9 @@ void DesignWindow::createCoreTick() {
     m_coreTick->setToolTip(
         tr("勾选后在左边填入铁心尺寸和叠厚，计算就用这个铁心，不再按输出功率选择"));
     m_fields.attach(Field::chkCore, *m_coreTick);
+    // Named as the form names every box, for a screen reader.
+    m_coreTick->setAccessibleName(QCoreApplication::translate(
+        kFormContext, ui::fieldNameRow(controlName(Field::chkCore))->name));
     connect(m_coreTick, &QCheckBox::stateChanged, this, &DesignWindow::showCoreInputs);
     connect(m_coreTick, &QCheckBox::clicked, this, [this] { inputEdited(Field::chkCore); });
 

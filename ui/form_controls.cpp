@@ -1,5 +1,6 @@
 #include "ui/form_controls.h"
 
+#include "form/field_names.h"
 #include "session/design_session.h"
 #include "ui/caption.h"
 #include "ui/window_fields.h"
@@ -51,6 +52,17 @@ QString translated(const char* sourceText) {
     return QCoreApplication::translate(kFormContext, sourceText);
 }
 
+// What a screen reader says of a box: its name in words, not its control name.
+void nameForScreenReaders(QWidget& widget, std::string_view field) {
+    const std::optional<FieldNameRow> row = fieldNameRow(field);
+    if (!row)
+        return;
+    QString name = translated(row->name);
+    if (!row->winding.empty())
+        name = name.arg(toQString(row->winding));
+    widget.setAccessibleName(name);
+}
+
 Field fieldNamed(std::string_view name) {
     const std::optional<Field> field = fieldByName(name);
     if (!field)
@@ -92,6 +104,8 @@ void createDropDowns(QWidget& window, WindowFields& fields) {
         colours.setColor(QPalette::Base, resolve(kLightGreen, {}, colours));
         box->setPalette(colours);
         fields.attach(fieldNamed(row.name), *box->lineEdit());
+        nameForScreenReaders(*box, row.name);
+        nameForScreenReaders(*box->lineEdit(), row.name);
     }
 }
 
@@ -109,6 +123,7 @@ void createTextBoxes(QWidget& window, WindowFields& fields) {
         edit->setPalette(colours);
         const Field field = fieldNamed(row.name);
         fields.attach(field, *edit);
+        nameForScreenReaders(*edit, row.name);
         if (!isInputField(field)) {
             // A result is the run's to write: it can be selected and copied, not typed
             // over, and Tab passes it by.

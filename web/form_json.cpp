@@ -2,6 +2,7 @@
 
 #include "design/core_selection.h"
 #include "fields/windings.h"
+#include "form/field_names.h"
 #include "form/form_layout.h"
 #include "session/design_session.h"
 #include "tables/selection_tables.h"
@@ -162,6 +163,15 @@ void writeRow(JsonWriter& writer, const ui::LineRow& row) {
 }
 
 // One core the question offers, its figures as the field texts write them.
+void writeRow(JsonWriter& writer, const ui::FieldNameRow& row) {
+    writer.key("field");
+    writer.string(row.field);
+    writer.key("name");
+    writer.string(row.name);
+    writer.key("winding");
+    writer.string(row.winding);
+}
+
 void writeRow(JsonWriter& writer, const CoreOption& option) {
     writer.key("EI");
     writer.string(formatNumber(option.EI));
@@ -254,6 +264,7 @@ std::string formJson() {
     writeRows(writer, "captions", ui::kCaptions);
     writeRows(writer, "buttons", ui::kButtons);
     writeRows(writer, "lines", ui::kLines);
+    writeRows(writer, "names", ui::kFieldNames);
     writeInputs(writer, InMemoryFields(startupFieldTexts()));
     writeMarkColours(writer);
     writeRows(writer, "questionOptions", questionOptions());

@@ -8,6 +8,7 @@
 #include "design/core_selection.h"
 #include "fields/fields.h"
 #include "fields/windings.h"
+#include "form/field_names.h"
 #include "rectifier/dc_supply.h"
 #include "session/calculate_command.h"
 #include "session/carried_over.h"
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void givenCore();
     void fixMakesTheDesignPassAndUndoTakesItBack();
     void undoneFixStillNamesTheValuesCarriedOver();
+    void everyBoxIsNamedInWords();
     void fixThatChangesNothing_data();
     void fixThatChangesNothing();
     void remedyListIsTheCoresAndAppliesOne();
@@ -938,6 +940,27 @@ void DesignWindowTest::fixMakesTheDesignPassAndUndoTakesItBack() {
     // An edit makes the Fix another design's: there is nothing left to take back.
     type(QStringLiteral("cboU2"), QStringLiteral("11"));
     QVERIFY(!m_window->undoStack().canUndo());
+}
+
+// A screen reader says what a box is, in the window's language, not its control name.
+void DesignWindowTest::everyBoxIsNamedInWords() {
+    for (const eidesign::ui::FieldNameRow& row : eidesign::ui::kFieldNames) {
+        const QString name = toQString(row.field);
+        QWidget* box = control(name);
+        QVERIFY2(box, qPrintable(name));
+        QVERIFY2(!box->accessibleName().isEmpty() && box->accessibleName() != name,
+                 qPrintable(name));
+    }
+    // In the language the window was translated to; the English words are held by the
+    // translation test.
+    const auto words = [](const char* name) {
+        return QCoreApplication::translate("Form1", name);
+    };
+    QCOMPARE(control(u"cboU1"_s)->accessibleName(), words("电源电压 (V)"));
+    QCOMPARE(control(u"cboI3"_s)->accessibleName(), words("%1 电流 (A)").arg(u"S2"_s));
+    QCOMPARE(control(u"txtd10"_s)->accessibleName(),
+             words("%1 线径 (mm)（0 为自动选择）").arg(u"P1"_s));
+    QCOMPARE(control(u"cboU1"_s)->accessibleName(), u"电源电压 (V)"_s);
 }
 
 // Undo puts back what the session knew after the first Calculate, its memory of the values

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void englishIsCompiledIn();
     void captions_data();
     void captions();
+    void boxNames_data();
+    void boxNames();
     void chineseWindowShowsTheFormTexts();
     void translatedWindowShowsNoChinese_data() { addTranslatedLanguages(); }
     void translatedWindowShowsNoChinese();
@@ -171,6 +173,30 @@ void WindowLanguageTest::captions() {
         QFAIL(qPrintable(u"no caption or button "_s + control));
     // Field texts are numbers in every language.
     QCOMPARE(qobject_cast<QComboBox*>(this->control(u"cboU1"_s))->currentText(), u"220"_s);
+}
+
+void WindowLanguageTest::boxNames_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("zh supply") << u"zh"_s << u"cboU1"_s << u"电源电压 (V)"_s;
+    QTest::newRow("en supply") << u"en"_s << u"cboU1"_s << u"Supply voltage (V)"_s;
+    QTest::newRow("en S2 current") << u"en"_s << u"cboI3"_s << u"S2 current (A)"_s;
+    QTest::newRow("en P1 wire") << u"en"_s << u"txtd10"_s << u"P1 wire diameter (mm) (0: chosen)"_s;
+    QTest::newRow("en S7 turns") << u"en"_s << u"TextN8"_s << u"S7 turns"_s;
+    QTest::newRow("en verdict") << u"en"_s << u"txtRO"_s << u"Verdict"_s;
+    QTest::newRow("en given core") << u"en"_s << u"chkCore"_s << u"Given core"_s;
+}
+
+// What a screen reader says of a box, in the window's language.
+void WindowLanguageTest::boxNames() {
+    QFETCH(QString, code);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    open(code);
+    QWidget* widget = this->control(control);
+    QVERIFY2(widget, qPrintable(control));
+    QCOMPARE(widget->accessibleName(), name);
 }
 
 void WindowLanguageTest::chineseWindowShowsTheFormTexts() {

@@ -418,6 +418,24 @@ class SessionsAsTheCommandLine(PageTest):
         self.page.element("langZh").click()
         self.assertEqual(self.page.element("cmdcaculate").text, "计算(C)")
 
+    def test_boxes_are_named_in_words(self):
+        """A screen reader says what each box is, in the page's language, as the window does."""
+        page = self.page
+        page.load()
+        # The fields; the winding grid's row labels (P1, S1, ...) read as their own text.
+        inputs = self.driver.find_elements(By.CSS_SELECTOR, "#Form1 input[aria-label]")
+        self.assertEqual(len(inputs), 54)
+        for element in inputs:
+            self.assertNotEqual(element.get_attribute("aria-label"), element.get_attribute("id"))
+        want = {"zh": {"cboU1": "电源电压 (V)", "cboI3": "S2 电流 (A)", "chkCore": "铁心已知"},
+                "en": {"cboU1": "Supply voltage (V)", "cboI3": "S2 current (A)",
+                       "txtd10": "P1 wire diameter (mm) (0: chosen)", "chkCore": "Given core"}}
+        for language, names in want.items():
+            with self.subTest(language):
+                page.element("langEn" if language == "en" else "langZh").click()
+                for box, name in names.items():
+                    self.assertEqual(page.element(box).accessible_name, name)
+
 
 def cli_json(*options, language="zh"):
     """eidesign-cli --json with `options`: the design's JSON and what it said on stderr."""

@@ -176,6 +176,86 @@
         <extracomment>Button, 53 px wide; &amp; marks the access key.</extracomment>
         <translation>E&amp;xit</translation>
     </message>
+    <message>
+        <source>电源电压 (V)</source>
+        <translation>Supply voltage (V)</translation>
+    </message>
+    <message>
+        <source>%1 电压 (V)</source>
+        <translation>%1 voltage (V)</translation>
+    </message>
+    <message>
+        <source>%1 电流 (A)</source>
+        <translation>%1 current (A)</translation>
+    </message>
+    <message>
+        <source>允许的电压调整率 (%)</source>
+        <translation>Permitted regulation (%)</translation>
+    </message>
+    <message>
+        <source>初级匝数（0 为计算）</source>
+        <translation>Primary turns (0: worked out)</translation>
+    </message>
+    <message>
+        <source>最大单根线径 (mm)</source>
+        <translation>Largest single wire (mm)</translation>
+    </message>
+    <message>
+        <source>%1 并联根数</source>
+        <translation>%1 strands</translation>
+    </message>
+    <message>
+        <source>%1 线径 (mm)（0 为自动选择）</source>
+        <translation>%1 wire diameter (mm) (0: chosen)</translation>
+    </message>
+    <message>
+        <source>输出功率 (W)</source>
+        <translation>Output power (W)</translation>
+    </message>
+    <message>
+        <source>铁心重量 (kg)</source>
+        <translation>Core weight (kg)</translation>
+    </message>
+    <message>
+        <source>铁心尺寸 EI</source>
+        <translation>Core size EI</translation>
+    </message>
+    <message>
+        <source>叠厚 (mm)</source>
+        <translation>Stack height (mm)</translation>
+    </message>
+    <message>
+        <source>磁通密度 (T)</source>
+        <translation>Flux density (T)</translation>
+    </message>
+    <message>
+        <source>%1 匝数</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>%1 电流密度 (A/mm²)</source>
+        <translation>%1 current density (A/mm²)</translation>
+    </message>
+    <message>
+        <source>设计结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>初级槽满率 K1</source>
+        <translation>Primary slot fill K1</translation>
+    </message>
+    <message>
+        <source>次级槽满率 K2</source>
+        <translation>Secondary slot fill K2</translation>
+    </message>
+    <message>
+        <source>S1 实际电压调整率</source>
+        <translation>S1 actual regulation</translation>
+    </message>
+    <message>
+        <source>铁心已知</source>
+        <translation>Given core</translation>
+    </message>
 </context>
 <context>
     <name>eidesign::ui::CoreQuestionDialog</name>

@@ -3,7 +3,7 @@
 // place in pixels, with its kind, colours, border, alignment and font, and
 // its control name as its id, as the window's widgets carry it as objectName.
 
-import { translate } from "./language.js";
+import { fillIn, translate } from "./language.js";
 
 const kSvg = "http://www.w3.org/2000/svg";
 
@@ -133,7 +133,7 @@ export function drawForm(form, layout) {
     }
     for (const [name, text] of Object.entries(layout.startup.fields))
         fields.get(name).value = text;
-    return { fields, buttons, texts, context: layout.context };
+    return { fields, buttons, texts, names: layout.names, context: layout.context };
 }
 
 /// Shows a button caption with its access key underlined ("计算(&C)", "E&xit"), and
@@ -161,6 +161,12 @@ export function retranslateForm(drawn, code) {
             setCaption(element, text);
         else
             element[property] = text;
+    }
+    // What a screen reader says of each box: its name in words, as the window's.
+    for (const { field, name, winding } of drawn.names) {
+        const element = drawn.fields.get(field);
+        if (element)
+            element.setAttribute("aria-label", fillIn(translate(code, drawn.context, name), winding));
     }
 }
 
