@@ -267,8 +267,12 @@ void DesignWindow::createDcMarks() {
         // Below the top 4 px of the row, which the heading over S1 takes.
         mark->setGeometry(left.right() + 2, left.top() + 4, right.left() - left.right() - 3,
                           left.height() - 4);
-        mark->hide();
-        connect(mark, &QToolButton::clicked, this, [this, k] { editRectifierLoad(k); });
+        // On every row, as the page has it: a row that feeds a rectifier shows it pressed.
+        mark->setCheckable(true);
+        connect(mark, &QToolButton::clicked, this, [this, k, mark] {
+            mark->setChecked(!mark->isChecked()); // the session says, not the click
+            editRectifierLoad(k);
+        });
         m_dcMarks[i] = mark;
     }
 }
@@ -302,8 +306,11 @@ void DesignWindow::showDcRows() {
             m_marks.setDcFed(field, input ? QString() : tip);
             fed = fed || !input;
         }
-        m_dcMarks[i]->setToolTip(fed ? tip : QString());
-        m_dcMarks[i]->setVisible(fed);
+        //: Tooltip of the DC button of a secondary that feeds no rectifier.
+        m_dcMarks[i]->setToolTip(fed ? tip : tr("整流负载：设定这一行的直流要求"));
+        m_dcMarks[i]->setChecked(fed);
+        // A centre tap's second half is the first row's to edit.
+        m_dcMarks[i]->setEnabled(!(fed && row != k));
     }
 }
 

@@ -1409,7 +1409,9 @@ void DesignWindowTest::rectifierLoadWrittenAndCalculated() {
         auto* mark = m_window->findChild<QToolButton*>(u"dcMark"_s +
                                                        toQString(eidesign::kWindingNames[row(k)]));
         QVERIFY(mark);
-        QCOMPARE(mark->isVisible(), fed);
+        // A DC button on every row, pressed on a row that feeds a rectifier.
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->isChecked(), fed);
     }
 
     // Neither typing, nor a key, nor the wheel changes a value the core found.
@@ -1453,7 +1455,7 @@ void DesignWindowTest::rectifierLoadOfACentreTapRemoved() {
         QVERIFY(!fields.edit(field).isReadOnly());
         QVERIFY(!fields.edit(field).toolTip().contains(u"2200"_s));
     }
-    QVERIFY(!m_window->findChild<QToolButton*>(u"dcMarkS2"_s)->isVisible());
+    QVERIFY(!m_window->findChild<QToolButton*>(u"dcMarkS2"_s)->isChecked());
     QCOMPARE(text(u"cboU3"_s), volts);
     // No Calculate: the design has changed since the last one.
     QVERIFY(m_window->markedStale(Field::txtP2));

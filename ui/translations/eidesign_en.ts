@@ -392,6 +392,11 @@
         <extracomment>The Fix list while its remedies are being proven, which may take a while.</extracomment>
         <translation>Proving remedies… (Esc cancels)</translation>
     </message>
+    <message>
+        <source>整流负载：设定这一行的直流要求</source>
+        <extracomment>Tooltip of the DC button of a secondary that feeds no rectifier.</extracomment>
+        <translation>Rectifier load: set this row&apos;s DC requirement</translation>
+    </message>
 </context>
 <context>
     <name>eidesign::ui::DocumentWindow</name>
