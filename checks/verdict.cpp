@@ -203,28 +203,26 @@ std::string describeDcCheck(const Check& check, bool zh, Language language) {
     const bool rippled = check.ripple > kDcRippleShare;
     const std::string share = formatFigure(100 * check.ripple, 0);
     const std::string most = formatNumber(100 * kDcRippleShare);
+    const std::string flag = !rippled ? std::string()
+                             : zh
+                                 ? "；注意：纹波为直流的 " + share + " %，超过 " + most + " %"
+                                 : "; flag: ripple " + share + " % of the DC, above " + most + " %";
     if (check.minimum) {
         const std::string low = formatNumber(100 * kMainsLow);
         return zh ? name + " 电网 " + low + " % 满载时纹波谷值 " + check.text + " V，要求至少 " +
                         asked + " V（" + percent + " %，低于要求偏紧，低于 -" + tight +
-                        " % 不通过，高于 +" + fail + " % 偏紧）：" + word +
-                        (rippled ? "；注意：纹波为直流的 " + share + " %，超过 " + most + " %" : "")
+                        " % 不通过，高于 +" + fail + " % 偏紧）：" + word + flag
                   : name + " trough at " + low + " % mains, full load " + check.text +
                         " V for at least " + asked + " V asked (" + percent +
                         " %; below it tight, below -" + tight + " % fail, above +" + fail +
-                        " % tight): " + word +
-                        (rippled ? "; flag: ripple " + share + " % of the DC, above " + most + " %"
-                                 : "");
+                        " % tight): " + word + flag;
     }
     return zh ? name + " 满载直流电压 " + check.text + " V，要求 " + asked + " V（" + percent +
                     " %，偏离超过 ±" + tight + " % 偏紧，超过 ±" + fail + " % 不通过" + "）：" +
-                    word +
-                    (rippled ? "；注意：纹波为直流的 " + share + " %，超过 " + most + " %" : "")
+                    word + flag
               : name + " DC at full load " + check.text + " V for " + asked + " V asked (" +
                     percent + " %; beyond ±" + tight + " % tight, beyond ±" + fail +
-                    " % fail): " + word +
-                    (rippled ? "; flag: ripple " + share + " % of the DC, above " + most + " %"
-                             : "");
+                    " % fail): " + word + flag;
 }
 
 } // namespace

@@ -101,18 +101,15 @@ std::optional<int> windingToThin(const DesignInput& input, const DesignValues& v
 // taken: the run ends with the wires of the last step that completed. A typed wire stays
 // as typed. Each step makes one wire thinner, so the steps end, alike everywhere.
 StepOutcome sizeAndCorrect(const DesignInput& input, DesignValues& values, FormFields& fields) {
-    if (!values.givenCore) {
-        if (auto step = sizeWindings(input, values, fields); !step)
-            return step;
-        return correctTurns(input, values, fields);
-    }
-    const DesignValues before = values;
     const auto size = [&](const WireCaps& caps) -> StepOutcome {
-        values = before;
         if (auto step = sizeWindings(input, values, fields, caps); !step)
             return step;
         return correctTurns(input, values, fields);
     };
+    if (!values.givenCore)
+        return size({});
+    // Each step starts again from the values before the sizing.
+    const DesignValues before = values;
     WireCaps caps{};
     if (auto step = size(caps); !step)
         return step;
@@ -126,8 +123,11 @@ StepOutcome sizeAndCorrect(const DesignInput& input, DesignValues& values, FormF
         // A cap that thins nothing would only repeat the step.
         if (caps[i] == completed[i])
             return {};
-        if (!size(caps))
+        values = before;
+        if (!size(caps)) {
+            values = before;
             return size(completed);
+        }
     }
 }
 

@@ -60,6 +60,13 @@ void writeRow(FieldTexts& texts, const DcSecondary& row, const std::string& U,
 // the deviation to 0.1 %.
 constexpr double kDcNearer = 0.0005;
 
+// The circuit at low mains: the winding's EMF in proportion, its resistance as at nominal.
+RectifierCircuit atLowMains(const RectifierCircuit& circuit) {
+    RectifierCircuit low = circuit;
+    low.E = circuit.E * (1 + kMainsLow);
+    return low;
+}
+
 // What a requirement is judged by on a circuit: the mean DC at nominal mains, or for a
 // minimum the ripple's trough at low mains, both at full load.
 Expected<double, RectifierProblem> judgedFigure(const DcRequirement& r,
@@ -70,9 +77,7 @@ Expected<double, RectifierProblem> judgedFigure(const DcRequirement& r,
             return got.error();
         return got->Vdc;
     }
-    RectifierCircuit low = circuit;
-    low.E = circuit.E * (1 + kMainsLow);
-    const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(low);
+    const Expected<RectifierOperation, RectifierProblem> got = solveRectifier(atLowMains(circuit));
     if (!got)
         return got.error();
     return got->Vmin;
@@ -379,9 +384,8 @@ void operateDcSecondaries(const DesignValues& values,
             continue;
         }
         row.operation = *got;
-        RectifierCircuit low = row.circuit;
-        low.E = row.circuit.E * (1 + kMainsLow);
-        const Expected<RectifierOperation, RectifierProblem> atLow = solveRectifier(low);
+        const Expected<RectifierOperation, RectifierProblem> atLow =
+            solveRectifier(atLowMains(row.circuit));
         row.lineEnds.low = atLow ? std::optional<RectifierOperation>(*atLow) : std::nullopt;
         if (row.requirement.minimum && !atLow) {
             row.problem = atLow.error();

@@ -90,31 +90,25 @@ void LongSearch::fix(Language language, std::function<void(FixOutcome)> done) {
 }
 
 void LongSearch::proveRemedies(std::function<void()> done) {
-    std::unique_ptr<Job> job = makeJob(false);
-    job->search = [](Job& work, CancelFlag cancel) {
-        work.session.remedies(cancel);
-    };
-    job->done = [done = std::move(done)](const Job&) {
-        done();
-    };
-    start(std::move(job));
+    searchSession([](DesignSession& session, CancelFlag cancel) { session.remedies(cancel); },
+                  std::move(done));
 }
 
 void LongSearch::proveOtherCores(std::function<void()> done) {
-    std::unique_ptr<Job> job = makeJob(false);
-    job->search = [](Job& work, CancelFlag cancel) {
-        work.session.otherCores(cancel);
-    };
-    job->done = [done = std::move(done)](const Job&) {
-        done();
-    };
-    start(std::move(job));
+    searchSession([](DesignSession& session, CancelFlag cancel) { session.otherCores(cancel); },
+                  std::move(done));
 }
 
 void LongSearch::findCapacity(std::function<void()> done) {
+    searchSession([](DesignSession& session, CancelFlag cancel) { session.capacity(cancel); },
+                  std::move(done));
+}
+
+void LongSearch::searchSession(std::function<void(DesignSession&, CancelFlag)> search,
+                               std::function<void()> done) {
     std::unique_ptr<Job> job = makeJob(false);
-    job->search = [](Job& work, CancelFlag cancel) {
-        work.session.capacity(cancel);
+    job->search = [search = std::move(search)](Job& work, CancelFlag cancel) {
+        search(work.session, cancel);
     };
     job->done = [done = std::move(done)](const Job&) {
         done();

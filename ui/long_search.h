@@ -88,6 +88,9 @@ protected:
 private:
     struct Job;
     std::unique_ptr<Job> makeJob(bool withFields) const;
+    // A search of the session alone (no fields of its own), then `done`.
+    void searchSession(std::function<void(DesignSession&, CancelFlag)> search,
+                       std::function<void()> done);
     void start(std::unique_ptr<Job> job);
     void complete();
     void unlock();

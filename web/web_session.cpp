@@ -113,6 +113,21 @@ void writeResult(JsonWriter& writer, const DesignSession& session, const InMemor
     writeState(writer, session, fields, language);
 }
 
+// The remedies the worker found on this very design, proven again here; anything else is no
+// answer for it, and the search is made here instead, which `searchedHere` tells.
+RemedySearch foundOrHere(const std::optional<SearchFound>& found, RemedyScope scope,
+                         bool& searchedHere) {
+    return [&found, scope,
+            &searchedHere](const CalculateResult& result,
+                           const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
+        searchedHere = !found || found->shown != shown;
+        if (searchedHere)
+            return remediesOf(result, shown, nullptr, scope);
+        return reproveRemedies(shown, result.calculation.outcome.values,
+                               *result.calculation.assessment, found->remedies);
+    };
+}
+
 } // namespace
 
 std::string WebSession::run(Command command, std::string_view requestJson,
@@ -138,18 +153,7 @@ std::string WebSession::run(Command command, std::string_view requestJson,
     case Command::FixFound: {
         const std::optional<SearchFound> found =
             readFound(read.document.find("found"), SearchKind::Remedies);
-        m_session.fixWith(
-            fields, language,
-            [&found, &searchedHere](const CalculateResult& result,
-                                    const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
-                // What the worker found on this very design, proven again;
-                // anything else is no answer for it, and is searched here.
-                searchedHere = !found || found->shown != shown;
-                if (searchedHere)
-                    return remediesOf(result, shown);
-                return reproveRemedies(shown, result.calculation.outcome.values,
-                                       *result.calculation.assessment, found->remedies);
-            });
+        m_session.fixWith(fields, language, foundOrHere(found, RemedyScope::OwnCore, searchedHere));
         break;
     }
     case Command::Remedy: {
@@ -287,17 +291,7 @@ std::string WebSession::otherCoresFound(std::string_view requestJson,
     const std::optional<SearchFound> found =
         readFound(read.document.find("found"), SearchKind::OtherCores);
     bool searchedHere = false;
-    m_session.otherCoresWith(
-        [&found, &searchedHere](const CalculateResult& result,
-                                const FieldTexts& shown) -> std::optional<std::vector<Remedy>> {
-            // What the worker found on this very design, proven again; anything else is no
-            // answer for it, and is searched here.
-            searchedHere = !found || found->shown != shown;
-            if (searchedHere)
-                return remediesOf(result, shown, nullptr, RemedyScope::OtherCores);
-            return reproveRemedies(shown, result.calculation.outcome.values,
-                                   *result.calculation.assessment, found->remedies);
-        });
+    m_session.otherCoresWith(foundOrHere(found, RemedyScope::OtherCores, searchedHere));
     JsonWriter writer;
     writer.startObject();
     writePanel(writer, coreLanguageFor(languageCode));
