@@ -254,6 +254,10 @@ std::string formatReport(const InMemoryFields& fields, const CalculateResult& re
              "mm");
     else
         line(labels.core, std::string(kNotWritten), {});
+    if (const std::string note = givenCoreNote(outcome.values, language); !note.empty()) {
+        out.append(note);
+        out += '\n';
+    }
     if (written(Field::txtB))
         line(labels.fluxDensity, fields.view(Field::txtB), "T");
     line(words.coreWeight, shown(Field::txtG11), "kg");

@@ -180,6 +180,17 @@ StepOutcome run(FormFields& fields, DesignValues& values) {
     // given core's as read, a selected one's as written, in the shortest form
     // that reads back as the same double, so it is not read again.
     values.EI = choice.EI;
+    values.constantsFrom = choice.constantsFrom;
+    values.coreFullSet = choice.fullSet;
+    if (choice.derived) {
+        values.core = *choice.derived;
+        values.coreDerived = true;
+    }
+    // A core by its dimensions shows its size number, its overall width.
+    if (choice.fullSet) {
+        if (auto step = writeNumber(fields, Field::TxtEI, values.EI); !step)
+            return step;
+    }
     // A given stack stays as the user typed it.
     if (!values.givenCore) {
         if (auto step = writeNumber(fields, Field::txtH, values.H); !step)

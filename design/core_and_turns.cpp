@@ -48,17 +48,21 @@ StepOutcome computeCoreAndTurns(const DesignInput& input, DesignValues& values,
                                 FormFields& fields) {
     const double EI = values.EI;
     const double H = values.H;
-    // A size without a table row would give a zero tongue and no winding
-    // area; refuse it before anything is computed from it.
-    if (!hasCoreData(EI))
-        return RunStop{StopReason::NoCoreData, Field::TxtEI, 0, fields.text(Field::TxtEI)};
-    values.core = lookupCoreData(EI);
+    // A derived core came with its data; a size without a table row would give a zero
+    // tongue and no winding area.
+    if (!values.coreDerived) {
+        if (!hasCoreData(EI))
+            return RunStop{StopReason::NoCoreData, Field::TxtEI, 0, fields.text(Field::TxtEI)};
+        values.core = lookupCoreData(EI);
+    }
 
     values.Wcore = coreWeight(values.core, H);
     if (auto step = writeNumber(fields, Field::txtG11, values.Wcore); !step)
         return step;
 
-    const std::optional<double> B = fluxDensityFor(EI);
+    // The working flux density is a per-size constant with no derivation: a size off the
+    // selection sizes takes the nearest one's.
+    const std::optional<double> B = fluxDensityFor(values.constantsFrom.value_or(EI));
     if (!B)
         return RunStop{StopReason::NoCoreData, Field::TxtEI, 0, fields.text(Field::TxtEI)};
     values.B = *B;

@@ -86,7 +86,12 @@ namespace eidesign {
     X(txtFinish, "0")                                                                              \
     X(txtMargin, "0")                                                                              \
     X(cboClass, "B")                                                                               \
-    X(txtAmbient, "40")
+    X(txtAmbient, "40")                                                                            \
+    X(coreTongue, "0")                                                                             \
+    X(coreWindowW, "0")                                                                            \
+    X(coreWindowH, "0")                                                                            \
+    X(coreWidth, "0")                                                                              \
+    X(coreHeight, "0")
 
 /// A field of the design window; each enumerator is spelled as its control name.
 enum class Field : unsigned char {
@@ -135,7 +140,8 @@ std::optional<Field> fieldByName(std::string_view name);
 
 /// Whether the field came after records of the fields were first kept: chkCore, the
 /// secondaries' DC requirements dcS1 to dcS7, and every field appended after them (the
-/// supply: mainsHz, mainsLow, mainsHigh; the construction: cboBobbin to txtAmbient).
+/// supply: mainsHz, mainsLow, mainsHigh; the construction: cboBobbin to txtAmbient; a given
+/// core's dimensions: coreTongue to coreHeight).
 constexpr bool isLaterField(Field field) {
     return indexOf(field) >= indexOf(Field::chkCore);
 }

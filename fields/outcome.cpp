@@ -63,6 +63,33 @@ std::string_view constructionFieldTakes(Field field, Language language) {
     }
 }
 
+// What a given core's dimension takes, in words; tongue (mm) is the one it is judged on.
+std::string coreDimensionTakes(Field field, double tongue, Language language) {
+    const bool zh = language == Language::Chinese;
+    const auto mm = [tongue](double times) {
+        return formatNumber(times * tongue);
+    };
+    switch (field) {
+    case Field::coreTongue:
+        return zh ? "6 到 60 毫米（EI-18 到 EI-180）" : "a width from 6 to 60 mm (EI-18 to EI-180)";
+    case Field::coreWindowW:
+        return zh ? "舌宽的 0.2 到 2 倍，即 " + mm(0.2) + " 到 " + mm(2) + " 毫米"
+                  : "0.2 to 2 times the tongue, " + mm(0.2) + " to " + mm(2) + " mm";
+    case Field::coreWindowH:
+        return zh ? "舌宽的 0.5 到 5 倍，即 " + mm(0.5) + " 到 " + mm(5) + " 毫米"
+                  : "0.5 to 5 times the tongue, " + mm(0.5) + " to " + mm(5) + " mm";
+    case Field::coreWidth:
+    case Field::coreHeight:
+        return zh ? "0（旁柱和轭各为舌宽的一半），或使旁柱和轭各为舌宽的 0.25 到 1 倍（" +
+                        mm(0.25) + " 到 " + mm(1) + " 毫米）"
+                  : "0 (outer limbs and yoke of half the tongue), or outer limbs and yoke of "
+                    "0.25 to 1 times the tongue each (" +
+                        mm(0.25) + " to " + mm(1) + " mm)";
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::string describeField(Field field, Language language) {
@@ -127,6 +154,16 @@ std::string describeField(Field field, Language language) {
         return zh ? "绝缘等级" : "the insulation class";
     case Field::txtAmbient:
         return zh ? "环境温度" : "the ambient temperature";
+    case Field::coreTongue:
+        return zh ? "已知铁心的舌宽" : "the tongue of the given core";
+    case Field::coreWindowW:
+        return zh ? "已知铁心的窗口宽度" : "the window width of the given core";
+    case Field::coreWindowH:
+        return zh ? "已知铁心的窗口高度" : "the window height of the given core";
+    case Field::coreWidth:
+        return zh ? "已知铁心的总宽" : "the overall width of the given core";
+    case Field::coreHeight:
+        return zh ? "已知铁心的总高" : "the overall height of the given core";
     default:
         return std::string(controlName(field));
     }
@@ -218,10 +255,28 @@ std::string describe(const RunStop& stop, Language language) {
                   : capitalized(field) + " must be 0 or 1: " + quoted(stop.text, language) + ".";
     case StopReason::NotAGivenCoreSize:
         return zh ? "已知铁心的尺寸 " + quoted(stop.text, language) +
-                        " 不是 28、35、41、48、57、66、76.2、85.8、96、105、114、133.2 之一。"
+                        " 不是 18 到 180 之间的尺寸号（硅钢片总宽，毫米；舌宽 6 到 60 毫米）。"
                   : "The given core size " + quoted(stop.text, language) +
-                        " is not one of 28, 35, 41, 48, 57, 66, 76.2, 85.8, 96, 105, 114 and "
-                        "133.2.";
+                        " is not a size number from 18 to 180 (the lamination's overall width in "
+                        "mm, EI-18 to EI-180, tongues of 6 to 60 mm).";
+    case StopReason::StackTooLow:
+        return zh ? "已知铁心的叠厚 " + quoted(stop.text, language) + " 毫米小于舌宽的四分之一（" +
+                        value + " 毫米）：铁心柱的宽度会超过厚度的 4 倍。"
+                  : "The stack height of " + quoted(stop.text, language) +
+                        " mm is below a quarter of the tongue of this core (" + value +
+                        " mm): the limb would be more than four times wider than deep.";
+    case StopReason::CoreDimensionOutOfRange:
+        return zh ? field + " " + quoted(stop.text, language) + " 不在范围内：应为" +
+                        coreDimensionTakes(*stop.field, stop.value, language) + "。"
+                  : capitalized(field) + " of " + quoted(stop.text, language) +
+                        " is out of range: it takes " +
+                        coreDimensionTakes(*stop.field, stop.value, language) + ".";
+    case StopReason::NoRoomForBobbin:
+        return zh ? "已知铁心的窗口放不下骨架：骨架壁和间隙要占 " + value +
+                        " 毫米，窗口里没有绕线的地方。"
+                  : "The window of the given core leaves a bobbin no room to wind on: its walls "
+                    "and clearances take " +
+                        value + " mm of it.";
     case StopReason::StackNotPositive:
         return zh ? "已知铁心的叠厚必须是正数：" + quoted(stop.text, language) + "。"
                   : "The stack height of the given core must be a positive number of mm: " +

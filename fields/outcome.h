@@ -28,7 +28,7 @@ enum class StopReason {
     PrimaryDropReachesSupply, ///< U1 - I1 x R1 <= 0: no positive voltage left for the turns
     OutOfRange,               ///< a result too large to calculate with
     NotATick,                 ///< a tick box holds neither "0" nor "1"
-    NotAGivenCoreSize,        ///< a given core's size is not one of the sizes the tables make
+    NotAGivenCoreSize,        ///< a given core's size is not a size number from 18 to 180
     StackNotPositive,         ///< a given core's stack height is not a positive number
     StackTooHigh,             ///< a given core's stack is above 3 x its tongue (value: the limit)
     NotADcRequirement,        ///< a DC requirement that does not read as KIND:V:A:uF
@@ -44,6 +44,12 @@ enum class StopReason {
                               ///< the range the estimates cover (value: that range's end)
     NotAConstruction,         ///< a construction field (cboBobbin .. txtAmbient) holds a text
                               ///< it does not take
+    StackTooLow,              ///< a given core's stack is below a quarter of its tongue (value:
+                              ///< the least stack)
+    CoreDimensionOutOfRange,  ///< a given core's dimension (coreTongue .. coreHeight) is not a
+                              ///< number within its range (value: the tongue it is judged on)
+    NoRoomForBobbin,          ///< a given core's window leaves a bobbin no winding room (value:
+                              ///< the room its walls take, mm)
 };
 
 /// Between the English and the Chinese of a reason that a stop carries in its text.

@@ -1,8 +1,11 @@
 #include "report/sections.h"
 
+#include "design/core_selection.h"
+
 #include "report/corners_section.h"
 
 #include "checks/verdict.h"
+#include "design/core_selection.h"
 #include "design/regulation.h"
 #include "design/winding_sizing.h"
 #include "estimates/estimates.h"
@@ -191,6 +194,8 @@ void coreSection(Page& page, const DesignReport& report) {
     page.row(w.copperLoss, withUnit(fixed(v.Pcu, 2), "W"));
     page.row(w.primaryCurrent, withUnit(significant(v.I1), "A"));
     page.endTable();
+    if (const std::string note = givenCoreNote(v, page.language()); !note.empty())
+        page.note(note);
 }
 
 void windingsSection(Page& page, const DesignReport& report) {

@@ -2,6 +2,7 @@
 
 #include "checks/verdict.h"
 #include "design/core_and_turns.h"
+#include "design/core_selection.h"
 #include "fields/windings.h"
 #include "tables/core_data.h"
 #include "tables/selection_tables.h"
@@ -226,6 +227,11 @@ void coreSteps(const DesignValues& values, const FieldTexts& texts, std::vector<
                    {Field::txtW1, "0"}},
                   kUsedCore,
                   std::nullopt};
+        // A table core by its size number: a full set given would stand in its place.
+        for (Field field : kCoreDimensionFields) {
+            if (texts[indexOf(field)] != startupText(field))
+                step.changes.push_back({field, std::string(startupText(field))});
+        }
         clearWires(texts, step.changes);
         steps.push_back(std::move(step));
     }

@@ -1,6 +1,7 @@
 #include "ui/design_window.h"
 
 #include "design/construction.h"
+#include "design/core_selection.h"
 
 #include "form/field_names.h"
 #include "form/form_layout.h"
@@ -328,6 +329,9 @@ void DesignWindow::createDcMarks() {
     // The construction has no box on the fixed form either: the window holds its texts and
     // the Construction dialog edits them.
     for (Field field : kConstructionFields)
+        m_fields.hold(field);
+    // Nor a given core's dimensions: the Core dimensions dialog edits them.
+    for (Field field : kCoreDimensionFields)
         m_fields.hold(field);
     // A secondary's DC requirement has no box of its own: the window holds its text, and
     // the row shows it by the mark between its voltage and current boxes and by theirs.

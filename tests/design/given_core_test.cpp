@@ -1,4 +1,5 @@
 #include "design/calculation.h"
+#include "design/core_selection.h"
 #include "design/layer_build.h"
 #include "tables/selection_tables.h"
 #include "tests/recording_fields.h"
@@ -137,8 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, BadGivenCore,
     testing::Values(
         BadCore{"NotATick", "yes", "66", "32", StopReason::NotATick, Field::chkCore, "0 or 1"},
-        BadCore{"SizeWithoutStacks", "1", "54", "20", StopReason::NotAGivenCoreSize, Field::TxtEI,
-                "not one of 28"},
+        BadCore{"SizeBelowEighteen", "1", "17.9", "20", StopReason::NotAGivenCoreSize, Field::TxtEI,
+                "from 18 to 180"},
+        BadCore{"SizeAbove180", "1", "181", "20", StopReason::NotAGivenCoreSize, Field::TxtEI,
+                "from 18 to 180"},
+        BadCore{"SizeNegative", "1", "-66", "20", StopReason::NotAGivenCoreSize, Field::TxtEI,
+                "\"-66\""},
         BadCore{"SizeNotANumber", "1", "EI66", "20", StopReason::NotAGivenCoreSize, Field::TxtEI,
                 "\"EI66\""},
         BadCore{"StackZero", "1", "66", "0", StopReason::StackNotPositive, Field::txtH, "positive"},
@@ -147,8 +152,137 @@ INSTANTIATE_TEST_SUITE_P(
         BadCore{"StackEmpty", "1", "66", "", StopReason::StackNotPositive, Field::txtH, "positive"},
         // 3 x the 22 mm tongue is 66 mm: 66 itself is taken, 66.1 is not.
         BadCore{"StackAboveThreeTongues", "1", "66", "66.1", StopReason::StackTooHigh, Field::txtH,
-                "(66 mm)"}),
+                "(66 mm)"},
+        // A quarter of the 22 mm tongue is 5.5 mm; a stack of 1e-300 mm once designed to a
+        // 300-digit flux density and 0 kg.
+        BadCore{"StackBelowAQuarterTongue", "1", "66", "5.4", StopReason::StackTooLow, Field::txtH,
+                "(5.5 mm)"},
+        BadCore{"StackVanishing", "1", "66", "1e-300", StopReason::StackTooLow, Field::txtH,
+                "quarter of the tongue"},
+        // A size off the tables has its limits from its own tongue: EI-102's is 34 mm.
+        BadCore{"DerivedStackAboveThreeTongues", "1", "102", "102.5", StopReason::StackTooHigh,
+                Field::txtH, "(102 mm)"},
+        BadCore{"DerivedStackTooLow", "1", "102", "8", StopReason::StackTooLow, Field::txtH,
+                "(8.5 mm)"}),
     [](const testing::TestParamInfo<BadCore>& row) { return std::string(row.param.name); });
+
+// A core by its dimensions: each out-of-range dimension stops at its own field with its
+// range, before anything is written.
+struct BadDimensions {
+    const char* name;
+    Texts dimensions;
+    StopReason reason;
+    Field field;
+    const char* says;
+
+    friend void PrintTo(const BadDimensions& row, std::ostream* out) { *out << row.name; }
+};
+
+class BadCoreDimensions : public testing::TestWithParam<BadDimensions> {};
+
+Texts fullSet(const char* a, const char* w, const char* h, const char* stack) {
+    return {{Field::coreTongue, a},
+            {Field::coreWindowW, w},
+            {Field::coreWindowH, h},
+            {Field::txtH, stack}};
+}
+
+TEST_P(BadCoreDimensions, StopsAtTheDimensionWithItsRange) {
+    const BadDimensions& c = GetParam();
+    Texts texts{{Field::chkCore, "1"}, {Field::cboU2, "12"}, {Field::cboI2, "1"}};
+    texts.insert(texts.end(), c.dimensions.begin(), c.dimensions.end());
+    RecordingFields fields(texts);
+    const FieldTexts before = readFieldTexts(fields);
+    const RunOutcome outcome = fields.calculate();
+    ASSERT_FALSE(outcome.completed());
+    EXPECT_EQ(outcome.stop->reason, c.reason);
+    EXPECT_EQ(outcome.stop->field, c.field);
+    EXPECT_NE(describe(*outcome.stop, Language::English).find(c.says), std::string::npos)
+        << describe(*outcome.stop, Language::English);
+    for (Field field :
+         {Field::TxtEI, Field::txtH, Field::txtG11, Field::coreTongue, Field::coreWindowW,
+          Field::coreWindowH, Field::coreWidth, Field::coreHeight})
+        EXPECT_EQ(fields[field], before[indexOf(field)]) << controlName(field);
+}
+
+Texts with(Texts texts, Field field, const char* text) {
+    texts.push_back({field, text});
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, BadCoreDimensions,
+    testing::Values(
+        BadDimensions{"TongueBelowSix", fullSet("5.9", "3", "9", "5"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreTongue, "6 to 60 mm"},
+        BadDimensions{"TongueAboveSixty", fullSet("61", "30", "90", "60"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreTongue, "6 to 60 mm"},
+        BadDimensions{"TongueNotANumber", fullSet("20mm", "10", "30", "30"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreTongue, "\"20mm\""},
+        BadDimensions{"WindowNarrowerThanAFifthTongue", fullSet("20", "3.9", "30", "30"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreWindowW, "4 to 40 mm"},
+        BadDimensions{"WindowWiderThanTwoTongues", fullSet("20", "40.1", "30", "30"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreWindowW, "4 to 40 mm"},
+        BadDimensions{"WindowLowerThanHalfATongue", fullSet("20", "10", "9.9", "30"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreWindowH, "10 to 100 mm"},
+        BadDimensions{"WindowHigherThanFiveTongues", fullSet("20", "10", "-30", "30"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreWindowH, "10 to 100 mm"},
+        // Tongue and windows take 40 mm of the width: outer limbs of 5 to 20 mm make 50 to 80.
+        BadDimensions{"OuterLimbsTooThin",
+                      with(fullSet("20", "10", "30", "30"), Field::coreWidth, "49"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreWidth, "5 to 20 mm"},
+        BadDimensions{"YokeTooDeep", with(fullSet("20", "10", "30", "30"), Field::coreHeight, "71"),
+                      StopReason::CoreDimensionOutOfRange, Field::coreHeight, "5 to 20 mm"},
+        // An 8 mm tongue's bobbin walls take 1.64 mm of the width and 4.86 mm of the height.
+        BadDimensions{"NoDepthForTheBobbin", fullSet("8", "1.6", "12", "8"),
+                      StopReason::NoRoomForBobbin, Field::coreWindowW, "1.64 mm"},
+        BadDimensions{"NoTraverseForTheBobbin", fullSet("8", "4", "4", "8"),
+                      StopReason::NoRoomForBobbin, Field::coreWindowH, "4.86 mm"},
+        BadDimensions{"StackBelowAQuarterTongue", fullSet("20", "10", "30", "4.9"),
+                      StopReason::StackTooLow, Field::txtH, "(5 mm)"},
+        BadDimensions{"StackAboveThreeTongues", fullSet("20", "10", "30", "60.1"),
+                      StopReason::StackTooHigh, Field::txtH, "(60 mm)"}),
+    [](const testing::TestParamInfo<BadDimensions>& row) { return std::string(row.param.name); });
+
+// Any EI size designs: 54 and 60 on the tables' own rows, 102 derived, and a full set of
+// scrapless dimensions exactly as its size number; each off the selection sizes takes the
+// nearest one's flux density and says so.
+TEST(GivenCore, AnySizeDesignsOnItsRowsOrItsDerivation) {
+    const auto run = [](const Texts& core) {
+        Texts texts{{Field::chkCore, "1"}, {Field::cboU2, "24"}, {Field::cboI2, "2"}};
+        texts.insert(texts.end(), core.begin(), core.end());
+        RecordingFields fields(texts);
+        RunOutcome outcome = fields.calculate();
+        EXPECT_TRUE(outcome.completed())
+            << (outcome.stop ? describe(*outcome.stop, Language::English) : "");
+        return std::pair{outcome.values, readFieldTexts(fields)};
+    };
+    const auto [v60, f60] = run({{Field::TxtEI, "60"}, {Field::txtH, "30"}});
+    EXPECT_FALSE(v60.coreDerived);
+    EXPECT_EQ(v60.core.traverse, 11.7);
+    EXPECT_EQ(v60.constantsFrom, 57);
+    EXPECT_EQ(v60.B, 1.55);
+    EXPECT_NE(givenCoreNote(v60, Language::English).find("core tables' own"), std::string::npos);
+
+    const auto [v102, f102] = run({{Field::TxtEI, "102"}, {Field::txtH, "40"}});
+    EXPECT_TRUE(v102.coreDerived);
+    EXPECT_EQ(v102.core.tongue, 34);
+    EXPECT_EQ(v102.constantsFrom, 105);
+    EXPECT_EQ(v102.B, 1.2);
+    EXPECT_NE(givenCoreNote(v102, Language::English).find("EI-105 (1.20 T)"), std::string::npos);
+
+    const auto [full, ff] = run(fullSet("34", "17", "51", "40"));
+    EXPECT_TRUE(full.coreFullSet);
+    EXPECT_EQ(ff[indexOf(Field::TxtEI)], "102");
+    for (Field field : {Field::txtG11, Field::TextN1, Field::txtd10, Field::txtd20, Field::TextK1,
+                        Field::TextK2, Field::txtU21})
+        EXPECT_EQ(ff[indexOf(field)], f102[indexOf(field)]) << controlName(field);
+
+    // A table size keeps its record as it was: no note.
+    const auto [v66, f66] = run({{Field::TxtEI, "66"}, {Field::txtH, "32"}});
+    EXPECT_FALSE(v66.constantsFrom);
+    EXPECT_TRUE(givenCoreNote(v66, Language::English).empty());
+}
 
 TEST(GivenCore, StackOfThreeTonguesIsTaken) {
     RecordingFields fields(kGiven66x32);
