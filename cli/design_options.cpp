@@ -1,6 +1,7 @@
 #include "cli/design_options.h"
 
 #include "design/construction.h"
+#include "design/core_selection.h"
 #include "fields/windings.h"
 
 #include <string_view>
@@ -50,10 +51,71 @@ std::string checkWire(const std::string& value) {
     return {};
 }
 
+namespace {
+
+// The keys of a core's full set, each with the field it goes into; stack goes to txtH.
+struct FullSetKey {
+    std::string_view key;
+    Field field;
+    bool required;
+};
+constexpr FullSetKey kFullSetKeys[] = {
+    {"a", Field::coreTongue, true},     {"w", Field::coreWindowW, true},
+    {"h", Field::coreWindowH, true},    {"stack", Field::txtH, true},
+    {"width", Field::coreWidth, false}, {"height", Field::coreHeight, false},
+};
+
+// Whether a --core value is a full set (KEY=VALUE pairs) rather than SIZExSTACK.
+bool isFullSet(std::string_view value) {
+    return value.find('=') != std::string_view::npos;
+}
+
+// Each KEY=VALUE of a full set in turn, or the first thing wrong with it.
+template <typename Each>
+std::string forEachPair(std::string_view value, Each each) {
+    std::string_view rest = value;
+    while (true) {
+        const Split item = splitAt(rest, ',');
+        const Split pair = splitAt(item.head, '=');
+        if (!pair.found)
+            return "expected KEY=MM pairs joined by commas, not \"" + std::string(item.head) + "\"";
+        const FullSetKey* known = nullptr;
+        for (const FullSetKey& k : kFullSetKeys) {
+            if (k.key == pair.head)
+                known = &k;
+        }
+        if (!known)
+            return "unknown key \"" + std::string(pair.head) +
+                   "\"; use a, w, h, stack, and optionally width and height";
+        each(*known, pair.tail);
+        if (!item.found)
+            return {};
+        rest = item.tail;
+    }
+}
+
+} // namespace
+
 std::string checkCore(const std::string& value) {
+    if (isFullSet(value)) {
+        unsigned seen = 0;
+        const std::string wrong =
+            forEachPair(value, [&seen](const FullSetKey& k, std::string_view) {
+                seen |= 1u << static_cast<unsigned>(&k - kFullSetKeys);
+            });
+        if (!wrong.empty())
+            return wrong;
+        for (const FullSetKey& k : kFullSetKeys) {
+            if (k.required && !(seen & (1u << static_cast<unsigned>(&k - kFullSetKeys))))
+                return "the full set lacks " + std::string(k.key) +
+                       "; expected a=TONGUE,w=WINDOW_WIDTH,h=WINDOW_HEIGHT,stack=STACK in mm, "
+                       "for example a=20,w=10,h=30,stack=30";
+        }
+        return {};
+    }
     if (!splitAt(value, 'x').found)
         return "expected SIZExSTACK, the lamination size and the stack height in mm, for "
-               "example 66x32";
+               "example 66x32, or the full set a=20,w=10,h=30,stack=30";
     return {};
 }
 
@@ -97,10 +159,19 @@ void applyDesignOptions(const DesignOptions& options, InMemoryFields& fields) {
     if (options.mainsHigh)
         fields.setText(Field::mainsHigh, *options.mainsHigh);
     if (options.core) {
-        const Split core = splitAt(*options.core, 'x');
         fields.setText(Field::chkCore, "1");
-        fields.setText(Field::TxtEI, core.head);
-        fields.setText(Field::txtH, core.tail);
+        // One form or the other: the dimensions not given go back to "not given".
+        for (Field field : kCoreDimensionFields)
+            fields.setText(field, startupText(field));
+        if (isFullSet(*options.core)) {
+            forEachPair(*options.core, [&fields](const FullSetKey& k, std::string_view mm) {
+                fields.setText(k.field, mm);
+            });
+        } else {
+            const Split core = splitAt(*options.core, 'x');
+            fields.setText(Field::TxtEI, core.head);
+            fields.setText(Field::txtH, core.tail);
+        }
     }
     for (const std::string& wire : options.wires) {
         const Split winding = splitAt(wire, '=');

@@ -52,9 +52,20 @@ void writeNumber(JsonWriter& writer, std::string_view key, double value) {
     writer.number(value);
 }
 
-void writeCore(JsonWriter& writer, const CoreData& core) {
+void writeCore(JsonWriter& writer, const DesignValues& values) {
+    const CoreData& core = values.core;
     writer.key("core");
     writer.startObject();
+    // A core off the selection sizes says where its data came from: its dimensions
+    // ("derived") or the core tables, and whose flux density it took. A selection size's
+    // record is as it always was.
+    if (values.constantsFrom) {
+        writer.key("source");
+        writer.string(values.coreDerived ? "derived" : "table");
+        writer.key("givenBy");
+        writer.string(values.coreFullSet ? "dimensions" : "size");
+        writeNumber(writer, "constantsFrom", *values.constantsFrom);
+    }
     writeNumber(writer, "height", core.height);
     writeNumber(writer, "tongue", core.tongue);
     writeNumber(writer, "windowWidth", core.windowWidth);
@@ -560,7 +571,7 @@ void writeValues(JsonWriter& writer, const Calculation& calculation, const Field
     writeOptional(writer, "Bact", values.Bact);
     writeOptional(writer, "K1", assessment ? assessment->fill.K1 : std::nullopt);
     writeOptional(writer, "K2", assessment ? assessment->fill.K2 : std::nullopt);
-    writeCore(writer, values.core);
+    writeCore(writer, values);
     writeWindings(writer, values, assessment);
     writeConstruction(writer, values, assessment);
     if (assessment && calculation.estimates) {

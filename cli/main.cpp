@@ -420,8 +420,13 @@ int main(int argc, char** argv) {
                          ->type_name("PCT"));
     design.push_back(app.add_option("--core", options.core,
                                     "A given core instead of one chosen by the output power: "
-                                    "size x stack in mm, for example 66x32 (chkCore, TxtEI, txtH)")
-                         ->type_name("SIZExSTACK")
+                                    "size x stack in mm, for example 66x32 or 60x30 (any EI "
+                                    "size from 18 to 180; chkCore, TxtEI, txtH), or the full set "
+                                    "of a lamination that is not scrapless, "
+                                    "a=TONGUE,w=WINDOW_WIDTH,h=WINDOW_HEIGHT,stack=MM with "
+                                    "optional width=MM,height=MM, for example "
+                                    "a=20,w=10,h=30,stack=30 (coreTongue to coreHeight)")
+                         ->type_name("SIZExSTACK|a=,w=,h=,stack=")
                          ->check(shapeCheck(checkCore)));
     design.push_back(
         app.add_option("--dc", options.dc,

@@ -2,6 +2,8 @@
 
 #include "design/supply.h"
 #include "files/file_io.h"
+#include "tables/selection_tables.h"
+#include "text/number_text.h"
 #include "text/utf8.h"
 #include "json/json_string.h"
 
@@ -46,7 +48,26 @@ constexpr Field kVersion3Fields[] = {
     Field::cboClass,
     Field::txtAmbient,
 };
+
+// The fields that version 4 brought: a given core's dimensions.
+constexpr Field kVersion4Fields[] = {
+    Field::coreTongue,
+    Field::coreWindowW,
+    Field::coreWindowH,
+    Field::coreWidth,
+    Field::coreHeight,
+};
 // clang-format on
+
+// Whether a given core's size in TxtEI is other than the twelve selection sizes, which a
+// program before version 4 stops at; a size that reads as no number stops every program.
+bool givenCoreOffTheTables(const FieldTexts& fields) {
+    if (fields[indexOf(Field::chkCore)] != "1")
+        return false;
+    const std::optional<double> EI = parseNumber(fields[indexOf(Field::TxtEI)]);
+    return EI &&
+           std::find(kGivenCoreSizes.begin(), kGivenCoreSizes.end(), *EI) == kGivenCoreSizes.end();
+}
 
 DesignFileRead notRegular(FileKind kind) {
     return refused(DesignFileError::NotRegularFile, {}, static_cast<std::uintmax_t>(kind));
@@ -55,6 +76,10 @@ DesignFileRead notRegular(FileKind kind) {
 } // namespace
 
 std::int64_t fieldVersion(Field field) {
+    for (Field v4 : kVersion4Fields) {
+        if (v4 == field)
+            return kDesignFileVersion4;
+    }
     for (Field v3 : kVersion3Fields) {
         if (v3 == field)
             return kDesignFileVersion3;
@@ -348,6 +373,10 @@ std::int64_t designFileVersion(const FieldTexts& fields) {
     // version 3 has it refuse the file instead, as made by a newer version.
     if (isConnectedPrimary(fields[indexOf(Field::cboU1)]))
         version = std::max(version, kDesignFileVersion3);
+    // Likewise a given core of a size off the selection sizes, which an older program
+    // refuses as "not one of 28, 35, ...".
+    if (givenCoreOffTheTables(fields))
+        version = std::max(version, kDesignFileVersion4);
     return version;
 }
 

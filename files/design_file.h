@@ -40,7 +40,7 @@ namespace eidesign {
 /// The value of "format" that marks a design file.
 inline constexpr std::string_view kDesignFileFormat = "eidesign";
 /// The highest "version" this program reads.
-inline constexpr std::int64_t kDesignFileVersion = 3;
+inline constexpr std::int64_t kDesignFileVersion = 4;
 /// The version of a design that uses nothing a version 1 reader lacks: it is written as
 /// such, so that every older program still opens it.
 inline constexpr std::int64_t kDesignFileFirstVersion = 1;
@@ -51,9 +51,13 @@ inline constexpr std::int64_t kDesignFileLaterFieldsVersion = 2;
 /// (mainsHz, mainsLow, mainsHigh) and the construction (cboBobbin to txtAmbient); and a
 /// primary of halves or taps in cboU1. No file of an earlier version holds one.
 inline constexpr std::int64_t kDesignFileVersion3 = 3;
+/// The version that brought the fields of kVersion4Fields (design_file.cpp): a given core's
+/// dimensions (coreTongue to coreHeight); and a given core of a size other than the twelve
+/// selection sizes in TxtEI. No file of an earlier version holds one.
+inline constexpr std::int64_t kDesignFileVersion4 = 4;
 
 /// The version whose files first hold this field: 1, 2 for the later fields of version 2,
-/// 3 for those of version 3.
+/// 3 for those of version 3, 4 for those of version 4.
 std::int64_t fieldVersion(Field field);
 /// The largest design file read: a full one is about 2 kB, so 1 MB (2^20 bytes) is no design.
 inline constexpr std::uintmax_t kDesignFileMaxBytes = 1024 * 1024;

@@ -182,6 +182,45 @@ TEST(DesignFile, AConstructionIsVersionThreeAndReadsBack) {
     }
 }
 
+// A core by its dimensions, or a given size off the selection sizes, is version 4 and only
+// then: the full set reads back field for field, and a file of the twelve sizes stays as it was.
+TEST(DesignFile, ACoreByItsDimensionsIsVersionFourAndReadsBack) {
+    DesignFile design;
+    design.fields[indexOf(Field::chkCore)] = "1";
+    design.fields[indexOf(Field::TxtEI)] = "66";
+    design.fields[indexOf(Field::txtH)] = "32";
+    EXPECT_NE(designFileText(design).find("\"version\": 2,"), std::string::npos);
+    DesignFile full = design;
+    const std::pair<Field, std::string_view> kFullSet[] = {
+        {Field::coreTongue, "20"}, {Field::coreWindowW, "10"},  {Field::coreWindowH, "30"},
+        {Field::coreWidth, "62"},  {Field::coreHeight, "51.5"}, {Field::txtH, "30"}};
+    for (const auto& [field, text] : kFullSet) {
+        full.fields[indexOf(field)] = std::string(text);
+        if (field != Field::txtH) {
+            EXPECT_EQ(fieldVersion(field), 4) << controlName(field);
+        }
+    }
+    const std::string written = designFileText(full);
+    EXPECT_NE(written.find("\"version\": 4,"), std::string::npos);
+    EXPECT_NE(written.find("\"coreHeight\": \"51.5\""), std::string::npos);
+    const DesignFileRead read = parseDesignFile(written);
+    ASSERT_TRUE(read.design) << describe(read.design.error(), Language::English);
+    EXPECT_EQ(read.design->fields, full.fields);
+    // A size off the twelve, given: an older program would refuse it as not one of them.
+    for (const char* size : {"60", "102", "54"}) {
+        DesignFile sized = design;
+        sized.fields[indexOf(Field::TxtEI)] = size;
+        EXPECT_NE(designFileText(sized).find("\"version\": 4,"), std::string::npos) << size;
+        sized.fields[indexOf(Field::chkCore)] = "0";
+        EXPECT_EQ(designFileText(sized).find("\"version\": 4,"), std::string::npos) << size;
+    }
+    // A version 3 file that holds a dimension was not written by any program.
+    const DesignFileRead early =
+        parseDesignFile(R"({"format": "eidesign", "version": 3, "fields": {"coreTongue": "20"}})");
+    ASSERT_FALSE(early.design);
+    EXPECT_EQ(early.design.error().error, DesignFileError::FieldOfLaterVersion);
+}
+
 TEST(DesignFile, MissingFieldsTakeStartupTextsAndUnknownOnesAreNamed) {
     const DesignFileRead read = parseDesignFile(
         "\xEF\xBB\xBF{\"version\": 1, \"fields\": {\"cboU2\": \"abc\", \"cboU9\": 5}, "
@@ -250,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"VersionPastUint64", R"({"format": "eidesign", "version": 1e30})",
                 DesignFileError::VersionTooLarge, "too large"},
         // Checked before the fields: a newer file may hold what this one cannot read.
-        BadFile{"NewerVersion", R"({"format": "eidesign", "version": 4, "fields": {"cboU1": 1}})",
+        BadFile{"NewerVersion", R"({"format": "eidesign", "version": 5, "fields": {"cboU1": 1}})",
                 DesignFileError::NewerVersion, "newer version"},
         // A version 1 reader would ignore these fields and design another transformer;
         // no version 1 file was written with one, whatever its text.
