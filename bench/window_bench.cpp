@@ -19,6 +19,7 @@
 #include "bench/window_timing.h"
 #include "fields/fields.h"
 #include "ui/application_setup.h"
+#include "ui/core_dimensions_dialog.h"
 #include "ui/design_window.h"
 #include "ui/document_window.h"
 #include "ui/long_search.h"
@@ -61,6 +62,7 @@ struct Options {
     QString design;
     std::vector<Step> steps;
     bool fixList = false;
+    bool coreDimensions = false; ///< the Core dimensions dialog open over the window
     QString tooltip;
     int benchRuns = 0;
     QString firstPaint;
@@ -68,7 +70,7 @@ struct Options {
 
 constexpr const char* kUsage = "usage: eidesign [--lang zh|en] "
                                "[--screenshot FILE.png [--set NAME=TEXT | --calculate | --fix]... "
-                               "[--fix-list | --tooltip NAME]] "
+                               "[--fix-list | --tooltip NAME | --core-dimensions]] "
                                "[--bench-calculate [RUNS]] [FILE.eid]\n"
                                "       eidesign --version | --help\n";
 
@@ -140,6 +142,8 @@ std::optional<Options> parse(const QStringList& arguments) {
             options.steps.push_back({std::nullopt, {}, true});
         } else if (arg == QLatin1String("--fix-list")) {
             options.fixList = true;
+        } else if (arg == QLatin1String("--core-dimensions")) {
+            options.coreDimensions = true;
         } else if (arg == QLatin1String("--tooltip") && i + 1 < arguments.size()) {
             options.tooltip = arguments[++i];
         } else if (arg == QLatin1String("--set") && i + 1 < arguments.size()) {
@@ -175,7 +179,7 @@ std::optional<Options> parse(const QStringList& arguments) {
     // One mode at a time, and edits only for a picture.
     const int modes = (options.screenshot.isEmpty() ? 0 : 1) + (options.benchRuns > 0 ? 1 : 0) +
                       (options.firstPaint.isEmpty() ? 0 : 1);
-    const bool popup = options.fixList || !options.tooltip.isEmpty();
+    const bool popup = options.fixList || !options.tooltip.isEmpty() || options.coreDimensions;
     if (modes != 1 || ((!options.steps.empty() || popup) && options.screenshot.isEmpty()) ||
         (options.fixList && !options.tooltip.isEmpty()))
         return std::nullopt;
@@ -281,7 +285,15 @@ int main(int argc, char** argv) {
         std::optional<QPixmap> picture;
         if (options->fixList)
             picture = withFixList(window, form);
-        else if (!options->tooltip.isEmpty())
+        else if (options->coreDimensions) {
+            // Shown rather than run, so that the picture is taken while it is open.
+            eidesign::ui::CoreDimensionsDialog dialog(form.fields(), translation.coreLanguage(),
+                                                      &window);
+            dialog.setModal(false);
+            dialog.show();
+            dialog.move(window.mapToGlobal(QPoint(60, 120)));
+            picture = withPopup(window, dialog);
+        } else if (!options->tooltip.isEmpty())
             picture = withToolTip(window, form, options->tooltip);
         else
             picture = window.grab();

@@ -10,6 +10,7 @@
 #include "text/number_text.h"
 #include "ui/caption.h"
 #include "ui/construction_dialog.h"
+#include "ui/core_dimensions_dialog.h"
 #include "ui/form_controls.h"
 #include "ui/long_search.h"
 #include "ui/rectifier_load_dialog.h"
@@ -494,6 +495,29 @@ void DesignWindow::editConstruction() {
         if (m_fields.text(field) == dialog.texts()[i])
             continue;
         editField(field, dialog.texts()[i]);
+        changed = true;
+    }
+    if (changed)
+        calculate();
+}
+
+void DesignWindow::editCoreDimensions() {
+    m_search->finish();
+    CoreDimensionsDialog dialog(m_fields, m_language, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    bool changed = false;
+    for (std::size_t i = 0; i < kCoreDimensionFields.size(); ++i) {
+        const Field field = kCoreDimensionFields[i];
+        if (m_fields.text(field) == dialog.texts()[i])
+            continue;
+        editField(field, dialog.texts()[i]);
+        changed = true;
+    }
+    // A core by its dimensions is a given core.
+    const std::string& tongue = dialog.texts()[0];
+    if (!tongue.empty() && tongue != "0" && m_fields.text(Field::chkCore) != "1") {
+        editField(Field::chkCore, "1");
         changed = true;
     }
     if (changed)

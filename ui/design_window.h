@@ -111,6 +111,9 @@ public:
     /// Opens the Construction dialog; a changed construction is calculated at once, so that
     /// its fills, its checks and Fix follow it.
     void editConstruction();
+    /// Opens the Core dimensions dialog; dimensions given tick the given core, and a change
+    /// is calculated at once.
+    void editCoreDimensions();
     /// The secondary whose row has the focus, S1 when none has.
     int focusedSecondary() const;
     /// The caption of the Rectifier load command, in menus.

@@ -1,6 +1,7 @@
 #include "ui/document_window.h"
 
 #include "ui/construction_dialog.h"
+#include "ui/core_dimensions_dialog.h"
 
 #include "report/design_report.h"
 #include "ui/design_window.h"
@@ -233,6 +234,8 @@ void DocumentWindow::createMenus() {
     design->addSeparator();
     waiting << add(design, ConstructionDialog::commandText(), "actionConstruction", {},
                    [this] { m_form->editConstruction(); });
+    waiting << add(design, CoreDimensionsDialog::commandText(), "actionCoreDimensions", {},
+                   [this] { m_form->editCoreDimensions(); });
     design->addSeparator();
     QAction* capacity =
         add(design, DesignWindow::capacityText(), "actionShowCapacity",

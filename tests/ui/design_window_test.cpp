@@ -77,7 +77,9 @@ bool isDcRequirement(Field field) {
 // rows) and the mains (the Supply dialog).
 bool isHeld(Field field) {
     return isDcRequirement(field) || field == Field::mainsHz || field == Field::mainsLow ||
-           field == Field::mainsHigh;
+           field == Field::mainsHigh ||
+           std::find(eidesign::kCoreDimensionFields.begin(), eidesign::kCoreDimensionFields.end(),
+                     field) != eidesign::kCoreDimensionFields.end();
 }
 
 // The construction has no box on the form either: the window holds it, and the
@@ -170,6 +172,7 @@ private Q_SLOTS:
     void rectifierLoadRefused_data();
     void rectifierLoadRefused();
     void constructionDialogChangesTheBuild();
+    void coreDimensionsDialogGivesTheCore();
 
 private:
     QWidget* control(const QString& name) const {
@@ -695,7 +698,7 @@ void DesignWindowTest::resultsCannotBeTypedOver() {
         const QString name = toQString(eidesign::controlName(field));
         // The DC requirements have no control: the window holds them.
         if (!eidesign::isInputField(field) && field != Field::chkCore && !isDcRequirement(field) &&
-            !isConstruction(field))
+            !isConstruction(field) && !isHeld(field))
             names << name;
     }
     QCOMPARE(names.size(), 2 + 19);
@@ -947,8 +950,11 @@ void DesignWindowTest::givenCore_data() {
     QTest::newRow("EI-66 x 32, no question") << "66"
                                              << "32"
                                              << "0.729" << QString();
-    QTest::newRow("a size the tables do not make") << "50"
-                                                   << "32" << QString() << u"不是 28、35"_s;
+    QTest::newRow("EI-50, derived from its size") << "50"
+                                                  << "32"
+                                                  << "0.418" << QString();
+    QTest::newRow("a size past every lamination") << "200"
+                                                  << "32" << QString() << u"不是 18 到 180"_s;
     QTest::newRow("a stack of none") << "66"
                                      << "0" << QString() << u"叠厚必须是正数"_s;
 }
@@ -1469,6 +1475,51 @@ void DesignWindowTest::constructionDialogChangesTheBuild() {
     m_window->editConstruction();
     QVERIFY2(problem.contains(u"胶带厚度"_s), qPrintable(problem));
     QCOMPARE(m_window->fields().text(Field::txtTapeMm), std::string("0.05"));
+}
+
+// The Core dimensions dialog edits the held dimensions: OK ticks the given core and
+// calculates, the size box showing the overall width; a dimension the core does not take is
+// named in the dialog and kept out of the fields; By size number gives the core back to TxtEI.
+void DesignWindowTest::coreDimensionsDialogGivesTheCore() {
+    m_window->editField(Field::cboU2, "12");
+    m_window->editField(Field::cboI2, "2");
+    m_window->editField(Field::txtH, "30");
+    const auto fill = [](QWidget& dialog, const char* a, const char* w, const char* h) {
+        dialog.findChild<QLineEdit*>(u"tongue"_s)->setText(QString::fromLatin1(a));
+        dialog.findChild<QLineEdit*>(u"windowWidth"_s)->setText(QString::fromLatin1(w));
+        dialog.findChild<QLineEdit*>(u"windowHeight"_s)->setText(QString::fromLatin1(h));
+    };
+    m_dialogs->expect([&](QWidget& dialog) {
+        fill(dialog, "20", "12", "30");
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    m_window->editCoreDimensions();
+    QCOMPARE(m_window->fields().text(Field::chkCore), std::string("1"));
+    QCOMPARE(m_window->fields().text(Field::coreWindowW), std::string("12"));
+    // 20 + 2 x 12 + 2 x 10: outer limbs of half the tongue.
+    QCOMPARE(text(u"TxtEI"_s), u"64"_s);
+    QVERIFY(!text(u"txtG11"_s).isEmpty());
+
+    QString problem;
+    m_dialogs->expect([&](QWidget& dialog) {
+        fill(dialog, "20", "3", "30");
+        clickButton(dialog, QDialogButtonBox::Ok);
+        problem = dialog.findChild<QLabel*>(u"problem"_s)->text();
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    });
+    m_window->editCoreDimensions();
+    QVERIFY2(problem.contains(u"4 到 40"_s) || problem.contains(u"4 to 40"_s), qPrintable(problem));
+    QCOMPARE(m_window->fields().text(Field::coreWindowW), std::string("12"));
+
+    m_dialogs->expect([&](QWidget& dialog) {
+        dialog.findChild<QPushButton*>(u"bySize"_s)->click();
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    m_window->editField(Field::TxtEI, "60");
+    m_window->editCoreDimensions();
+    QCOMPARE(m_window->fields().text(Field::coreTongue), std::string("0"));
+    QCOMPARE(text(u"TxtEI"_s), u"60"_s);
+    QCOMPARE(text(u"txtG11"_s), u"0.565"_s);
 }
 
 // The dialog composes the requirement as the core writes it, and OK calculates: the window

@@ -346,6 +346,54 @@
     </message>
 </context>
 <context>
+    <name>eidesign::ui::CoreDimensionsDialog</name>
+    <message>
+        <source>铁心尺寸(&amp;D)…</source>
+        <extracomment>Design &gt; Core dimensions: the dialog of a given core&apos;s tongue, window and outline.</extracomment>
+        <translation>Core &amp;dimensions…</translation>
+    </message>
+    <message>
+        <source>铁心尺寸</source>
+        <extracomment>Title of the Core dimensions dialog.</extracomment>
+        <translation>Core dimensions</translation>
+    </message>
+    <message>
+        <source>非无废料比例的 EI 硅钢片按尺寸给出（毫米）；叠厚仍填在窗体上。总宽、总高为 0 时，旁柱和轭各取舌宽的一半。全部为 0 时按铁心尺寸号计算。</source>
+        <extracomment>The sentence at the top of the Core dimensions dialog.</extracomment>
+        <translation>An EI lamination that is not scrapless, by its dimensions in mm; the stack stays on the form. An overall width or height of 0 gives outer limbs and a yoke of half the tongue. All 0: the core by its size number.</translation>
+    </message>
+    <message>
+        <source>舌宽 a（mm）：</source>
+        <extracomment>Core dimensions: the width of the centre limb, mm.</extracomment>
+        <translation>Tongue a (mm):</translation>
+    </message>
+    <message>
+        <source>窗口宽度（mm）：</source>
+        <extracomment>Core dimensions: the width of one winding window, mm.</extracomment>
+        <translation>Window width (mm):</translation>
+    </message>
+    <message>
+        <source>窗口高度（mm）：</source>
+        <extracomment>Core dimensions: the height of the winding window, mm.</extracomment>
+        <translation>Window height (mm):</translation>
+    </message>
+    <message>
+        <source>总宽（mm，0 = 推算）：</source>
+        <extracomment>Core dimensions: the overall width of the lamination, mm; 0 derives it.</extracomment>
+        <translation>Overall width (mm, 0 = derived):</translation>
+    </message>
+    <message>
+        <source>总高（mm，0 = 推算）：</source>
+        <extracomment>Core dimensions: the overall height of E and I together, mm; 0 derives it.</extracomment>
+        <translation>Overall height (mm, 0 = derived):</translation>
+    </message>
+    <message>
+        <source>按尺寸号(&amp;S)</source>
+        <extracomment>Core dimensions: the button that sets every dimension to 0, the core by its size.</extracomment>
+        <translation>By &amp;size number</translation>
+    </message>
+</context>
+<context>
     <name>eidesign::ui::CoreQuestionDialog</name>
     <message>
         <source>选择铁心</source>
