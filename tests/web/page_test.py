@@ -978,7 +978,7 @@ class ResultsAsTheWindowShowsThem(PageTest):
         # Tab from the first input goes through every input and command, and no result.
         page.element("cboU1").click()
         reached = set()
-        for _ in range(len(TAB_ORDER) + 10):
+        for _ in range(len(TAB_ORDER) + 12):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
             reached.add(self.driver.execute_script(
                 "return document.activeElement.closest('#Form1') && document.activeElement.id"))
@@ -1254,6 +1254,50 @@ class ConstructionPanel(PageTest):
         self.assertEqual(page.element("conWrap").get_attribute("value"), "2")
         self.assertEqual(page.element("conTapeText").text, "层间胶带：")
         page.element("conCancel").click()
+
+
+class CoreDimensionsPanel(PageTest):
+    """The Core dimensions button's dialog: a size off the table sizes, or a full set of
+    dimensions, ticks the given core and is calculated at once, with the command line's
+    figures for the same --core."""
+
+    def core_dialog(self, texts):
+        page = self.page
+        page.element("cmdCoreDimensions").click()
+        for name, text in texts:
+            page.type(name, text)
+        page.calculate([], press=lambda: page.element("cdOk").click())
+
+    def assert_as_the_command_line(self, core,
+                                   names=("TxtEI", "txtG11", "TextN1", "txtd20", "TextK1")):
+        want, _ = cli_json("--secondary", "12:2", "--core", core)
+        for name in names:
+            self.assertEqual(self.page.element(name).get_attribute("value"),
+                             want["fields"][name], name)
+
+    def test_any_size_and_a_full_set_as_the_command_line(self):
+        page = self.page
+        page.load()
+        page.type("cboU2", "12")
+        page.type("cboI2", "2")
+        page.set_field("chkCore", "1")
+        page.type("txtH", "30")
+        self.core_dialog([("cdSize", "60")])
+        self.assertTrue(page.element("chkCore").is_selected())
+        self.assertEqual(page.element("TxtEISizes").get_attribute("value"), "60")
+        self.assert_as_the_command_line("60x30")
+        self.core_dialog([("cdTongue", "20"), ("cdWindowW", "12"), ("cdWindowH", "30")])
+        # The turns and wires of the first run carry over: the core's own figures compare.
+        self.assert_as_the_command_line("a=20,w=12,h=30,stack=30", ("TxtEI", "txtG11"))
+        # The dialog opens on the texts it set, in the window's words; By size number
+        # gives the core back to its size.
+        page.element("cmdCoreDimensions").click()
+        self.assertEqual(page.element("cdTongue").get_attribute("value"), "20")
+        self.assertEqual(page.element("cdTongueText").text, "舌宽 a（mm）：")
+        page.element("cdBySize").click()
+        page.type("cdSize", "66")
+        page.calculate([], press=lambda: page.element("cdOk").click())
+        self.assert_as_the_command_line("66x30", ("TxtEI", "txtG11"))
 
 
 def main():

@@ -43,6 +43,7 @@ const kPageWords = {
         "去掉": "Remove",
         "正在搜索…": "Searching…",
         "换用其他铁心": "On another core",
+        "铁心尺寸号（EI，毫米）：": "Size number (EI, mm):",
     },
 };
 

@@ -5,6 +5,7 @@
 
 import { loadCore } from "./core.js";
 import { Construction } from "./construction.js";
+import { CoreDimensions } from "./core_dimensions.js";
 import { DcRequirements } from "./dc_form.js";
 import { designFileName, downloadText, fileBytes } from "./files.js";
 import { drawForm, drawPageControls, labelForPhones, orderForPhones, retranslateForm, setCaption } from "./form.js";
@@ -100,6 +101,26 @@ async function startPage() {
             }
         },
     });
+    // A given core by any size or by its dimensions: the size and the tick go into the
+    // form, the dimensions with the undrawn fields; a change is calculated at once.
+    const coreDimensions = new CoreDimensions({
+        fieldTexts: () => fieldTexts(),
+        apply: (texts) => {
+            const before = JSON.stringify(fieldTexts());
+            for (const [name, text] of Object.entries(texts)) {
+                const input = drawn.fields.get(name);
+                if (input)
+                    input.value = text;
+                else
+                    undrawn[name] = text;
+            }
+            given.box.checked = given.box.value === "1";
+            if (JSON.stringify(fieldTexts()) !== before) {
+                edited();
+                calculate();
+            }
+        },
+    });
     orderForPhones(formElement);
 
     const page = {
@@ -157,6 +178,10 @@ async function startPage() {
         const sizeBox = drawn.fields.get("TxtEI");
         sizeBox.hidden = typed.has("TxtEI");
         given.select.hidden = !sizeBox.hidden;
+        // A size off the table sizes (typed in the Core dimensions dialog, or the overall
+        // width of a core by its dimensions) is listed too, so that the list shows it.
+        if (sizeBox.value && ![...given.select.options].some((o) => o.value === sizeBox.value))
+            given.select.append(new Option(sizeBox.value, sizeBox.value));
         given.select.value = sizeBox.value;
         marks.setInputs(inputs);
     }
@@ -639,6 +664,7 @@ async function startPage() {
         // The DC rows' tooltips are the core's sentences too.
         dc.setLanguage(code);
         construction.setLanguage(code);
+        coreDimensions.setLanguage(code);
         const state = core.marks(fieldTexts(), code);
         if (!state.refused)
             showState(state);
