@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
                                                       &window);
             dialog.setModal(false);
             dialog.show();
-            dialog.move(window.mapToGlobal(QPoint(60, 120)));
+            dialog.move(window.mapToGlobal(QPoint(70, 218)));
             picture = withPopup(window, dialog);
         } else if (!options->tooltip.isEmpty())
             picture = withToolTip(window, form, options->tooltip);
