@@ -35,9 +35,18 @@ bool sameInput(const std::string& before, const std::string& now) {
 }
 
 // What a run leaves that the wires it chose depend on besides the design inputs: a given
-// core, its size and stack, and the primary turns. A W1 or a core typed after a run makes
-// its wires another design's.
-constexpr std::array<Field, 4> kRunLeft{Field::chkCore, Field::TxtEI, Field::txtH, Field::txtW1};
+// core, its size and stack, the primary turns, and a given core's dimensions. A W1 or a core
+// typed after a run makes its wires another design's.
+constexpr std::array<Field, 9> kRunLeft{Field::chkCore,     Field::TxtEI,      Field::txtH,
+                                        Field::txtW1,       Field::coreTongue, Field::coreWindowW,
+                                        Field::coreWindowH, Field::coreWidth,  Field::coreHeight};
+
+// Whether a field of kRunLeft is read only while the core is given.
+bool readWithAGivenCore(Field field) {
+    return field == Field::TxtEI || field == Field::txtH ||
+           std::find(kCoreDimensionFields.begin(), kCoreDimensionFields.end(), field) !=
+               kCoreDimensionFields.end();
+}
 
 } // namespace
 
@@ -110,7 +119,7 @@ Calculation CarriedOver::calculate(FormFields& fields) {
         }
         for (std::size_t j = 0; j < kRunLeft.size(); ++j) {
             const Field left = kRunLeft[j];
-            if (left == field || (!coreGiven && (left == Field::TxtEI || left == Field::txtH)))
+            if (left == field || (!coreGiven && readWithAGivenCore(left)))
                 continue;
             if (!sameInput(then[kDesignInputs.size() + j], found[j]))
                 return true;

@@ -68,7 +68,8 @@ public:
 private:
     // The design inputs as the run found them, then the core and the primary turns as
     // it left them (kRunLeft): the wires were sized for those turns on that core.
-    using InputTexts = std::array<std::string, kDesignInputs.size() + 4>;
+    // (9: the fields of kRunLeft, carried_over.cpp.)
+    using InputTexts = std::array<std::string, kDesignInputs.size() + 9>;
     struct Written {
         std::string text;                         ///< as the run wrote it
         std::shared_ptr<const InputTexts> inputs; ///< of the run that worked the value out

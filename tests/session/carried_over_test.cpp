@@ -84,8 +84,31 @@ INSTANTIATE_TEST_SUITE_P(
         // So is a core given after the run, even the one it selected.
         EditCase{"CoreGiven", {{Field::chkCore, "1"}}, kFirstDesignsWires},
         // A size typed into the box of a selected core is not read, and changes nothing.
-        EditCase{"SizeTypedWithoutGivenCore", {{Field::TxtEI, "96"}}, {}}),
+        EditCase{"SizeTypedWithoutGivenCore", {{Field::TxtEI, "96"}}, {}},
+        // Nor are a core's dimensions.
+        EditCase{"DimensionsTypedWithoutGivenCore", {{Field::coreWindowW, "12"}}, {}}),
     [](const ::testing::TestParamInfo<EditCase>& row) { return std::string(row.param.name); });
+
+// The turns and wires of a core given by its dimensions were worked out on that core: a
+// window typed wider after the run makes them another design's, as another size does.
+TEST(CarriedOver, DimensionsOfAGivenCoreCarryTheWiresOver) {
+    InMemoryFields fields;
+    for (const auto& [field, text] : Edits{{Field::cboU2, "12"},
+                                           {Field::cboI2, "2"},
+                                           {Field::chkCore, "1"},
+                                           {Field::coreTongue, "20"},
+                                           {Field::coreWindowW, "10"},
+                                           {Field::coreWindowH, "30"},
+                                           {Field::txtH, "30"}})
+        fields.setText(field, text);
+    CarriedOver carried;
+    ASSERT_TRUE(carried.calculate(fields).completed());
+    EXPECT_TRUE(carried.calculate(fields).carriedOver.empty());
+    fields.setText(Field::coreWindowW, "12");
+    const Calculation wider = carried.calculate(fields);
+    ASSERT_TRUE(wider.completed());
+    EXPECT_EQ(fieldsOf(wider), kFirstDesignsWires);
+}
 
 TEST_F(CarriedOverTest, StaysCarriedUntilClear) {
     EXPECT_TRUE(carried.holdsRunValue(Field::txtW1, fields));
