@@ -35,9 +35,11 @@ CoreData deriveCoreData(const LaminationDimensions& lamination) {
     CoreData core;
     // The outline is the lamination's own. From it the method derives, unchanged, the core
     // weight (outline less two windows, times the stack, at the method's 7.85 g/cm^3;
-    // design/core_and_turns.cpp), the magnetic path length (round one window through the
-    // centre of the limbs and yoke; estimates/estimates.cpp, as McLyman, Transformer and
-    // Inductor Design Handbook, ch. 3, takes it for EI laminations) and the cooling surface.
+    // design/core_and_turns.cpp; a 3 % silicon steel is 7.65 g/cm^3, as the M330-35A data
+    // of the stem_material crate give after emt-net.de, 2.5 % lighter, but the table sizes
+    // keep the weights they always had), the magnetic path length (round one window along the
+    // centre lines of the limbs and the yoke; estimates/estimates.cpp) and the cooling
+    // surface, each of these from the outline alone.
     core.tongue = a;
     core.windowWidth = lamination.windowWidth;
     core.windowHeight = lamination.windowHeight;
