@@ -44,6 +44,8 @@ enum class StopReason {
                               ///< the range the estimates cover (value: that range's end)
     NotAConstruction,         ///< a construction field (cboBobbin .. txtAmbient) holds a text
                               ///< it does not take
+    OddHalvesTurns,           ///< primary halves with typed turns that are not an even whole
+                              ///< number, which no two equal halves can share
 };
 
 /// Between the English and the Chinese of a reason that a stop carries in its text.
