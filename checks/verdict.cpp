@@ -134,13 +134,14 @@ std::string failing(const Check& check, bool zh) {
     if (check.kind == CheckKind::Rise) {
         if (!check.value)
             return zh ? "温升无法估算" : "no estimate of the rise";
-        const std::string at = check.corner.empty()
-                                   ? std::string()
-                                   : (zh ? "（电网 " + check.corner + "）" : " at " + check.corner);
+        // Chinese names the corner first ("电网 +10 % 50 Hz 时温升过高"), English after.
+        const std::string at = check.corner.empty() ? std::string()
+                               : zh                 ? "电网 " + check.corner + " 时"
+                                                    : " at " + check.corner;
         if (check.result == CheckResult::Fail)
-            return zh ? "温升过高 " + value + at + "（允许 " + shownLimit(check) + "）"
+            return zh ? at + "温升过高 " + value + "（允许 " + shownLimit(check) + "）"
                       : "runs hot, rise " + value + at + " above " + shownLimit(check);
-        return zh ? "温升偏高 " + value + at + "，接近 " + shownLimit(check)
+        return zh ? at + "温升偏高 " + value + "，接近 " + shownLimit(check)
                   : "runs warm, rise " + value + at + " near " + shownLimit(check);
     }
     return zh ? "电压调整率超出 " + value + "（允许 " + shownLimit(check) + "）"
@@ -260,10 +261,10 @@ std::string describeCheck(const Check& check, Language language) {
         // The tight band is named where it is the reason.
         const std::string tight = formatNumber(kRiseTight) + " K";
         const bool warm = check.result == CheckResult::Tight;
-        const std::string at = check.corner.empty()
-                                   ? std::string()
-                                   : (zh ? "（电网 " + check.corner + "）" : " at " + check.corner);
-        return zh ? subject(check, zh) + " " + shown(check) + at + "（要求不超过 " +
+        const std::string at = check.corner.empty() ? std::string()
+                               : zh                 ? "电网 " + check.corner + " 时；"
+                                                    : " at " + check.corner;
+        return zh ? subject(check, zh) + " " + shown(check) + "（" + at + "要求不超过 " +
                         shownLimit(check) + (warm ? "，超过 " + tight + " 偏紧" : "") + "）：" +
                         resultWord(check.result, zh)
                   : capitalize(subject(check, zh)) + " " + shown(check) + at + " (at most " +
