@@ -1225,6 +1225,23 @@ class DcRequirements(PageTest):
         self.assertTrue(page.element("dcCentreTap").is_enabled())
 
 
+class MainsRow(PageTest):
+    """The mains below the form: the form's caption names the frequency, and the design is
+    judged at its corners as on the command line."""
+
+    def test_fifty_sixty_is_named_and_judged_at_the_corners(self):
+        page = self.page
+        page.load()
+        page.type("cboU2", "12")
+        page.type("cboI2", "2")
+        page.type("mainsHz", "50/60")
+        self.assertEqual(page.element("Label3(2)").text, "工作频率：50/60Hz")
+        page.calculate([])
+        want, _ = cli_json("--secondary", "12:2", "--frequency", "50/60")
+        self.assertEqual(page.element("txtRO").get_attribute("value"), want["fields"]["txtRO"])
+        self.assertIn("+10 % 50 Hz", want["fields"]["txtRO"])
+
+
 class ConstructionPanel(PageTest):
     """The Construction button's dialog: its texts go to the core with the design, a change
     is calculated at once, and the figures are the command line's with the same options."""

@@ -80,7 +80,10 @@ async function startPage() {
     for (const name of ["mainsHz", "mainsLow", "mainsHigh"]) {
         const input = byId(name);
         drawn.fields.set(name, input);
-        input.addEventListener("input", () => edited());
+        input.addEventListener("input", () => {
+            edited();
+            showMains();
+        });
         input.addEventListener("keydown", (event) => {
             if (event.key === "Enter")
                 calculate();
@@ -124,6 +127,15 @@ async function startPage() {
         return texts;
     }
 
+    // The form's caption names the frequency the design is for: "50" in its text, in either
+    // language, becomes the mains field's "60" or "50/60".
+    const frequencyCaption = drawn.texts.find((text) => text.source === "工作频率：50Hz");
+    function showMains() {
+        if (frequencyCaption)
+            frequencyCaption.element.textContent = tr(drawn.context, frequencyCaption.source)
+                .replace("50", byId("mainsHz").value);
+    }
+
     function showFields(texts) {
         undrawn = {};
         // Records of the fields leave out the tick box while it is not ticked, and the
@@ -141,6 +153,7 @@ async function startPage() {
             input.scrollLeft = 0;
         }
         given.box.checked = given.box.value === "1";
+        showMains();
     }
 
     // Which boxes the user types into is the core's to say ("inputs" of each answer): a
@@ -598,6 +611,7 @@ async function startPage() {
         document.documentElement.lang = htmlLanguage(code);
         document.title = fillIn(tr(kDocumentContext, "EI变压器设计 %1"), layout.version);
         retranslateForm(drawn, code);
+        showMains();
         labelForPhones(formElement, withoutAccessKey(tr(kWindowContext, "整流负载(&L)…")));
         byId("cmdOpen").textContent = withoutAccessKey(tr(kDocumentContext, "打开(&O)…"));
         byId("cmdSave").textContent = withoutAccessKey(tr(kDocumentContext, "保存(&S)"));
