@@ -8,8 +8,8 @@
 #include "fields/outcome.h"
 #include "fields/windings.h"
 #include "files/design_file.h"
-#include "studies/identify.h"
 #include "report/words.h"
+#include "studies/identify.h"
 #include "text/language.h"
 #include "text/number_text.h"
 
