@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 "50",
                                 "single"},
-                    KnownDesign{"large_76", "230", {{"35", "4"}}, "", "50", "two"}),
+                    KnownDesign{"large_76", "230", {{"35", "4"}}, "", "50", "two"},
+                    // Past 2.12 mm a wire is wound as strands: two of 2 mm here.
+                    KnownDesign{"stranded", "230", {{"6", "20"}}, "", "50", "two"}),
     [](const testing::TestParamInfo<KnownDesign>& param) { return std::string(param.param.name); });
 
 // A part wound for 220 V that idles near saturation there is not safe on 240 V: the
