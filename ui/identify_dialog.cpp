@@ -158,11 +158,13 @@ Expected<Measurements, MeasurementProblem> IdentifyDialog::measurements() const 
     Measurements m;
     m.supply = numberIn(m_supply->text());
     const std::string core = utf8(m_core->text());
+    // The size and the stack either side of "x", "X" or "×" (two bytes in UTF-8); a text
+    // without both stays empty, which the core's check names.
     const std::size_t x = core.find_first_of("xX×");
-    if (x != std::string::npos) {
+    const std::size_t stack = x == std::string::npos ? x : core.find_first_not_of("xX×", x);
+    if (stack != std::string::npos) {
         m.coreSize = core.substr(0, x);
-        // "×" is two bytes in UTF-8.
-        m.coreStack = core.substr(core.find_first_not_of("xX×\x97", x));
+        m.coreStack = core.substr(stack);
     }
     m.testTurns = numberIn(m_testTurns->text());
     m.testVolts = numberIn(m_testVolts->text());
