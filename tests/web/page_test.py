@@ -38,6 +38,9 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE = None
 CLI = None
+# The measurements of the command line's identify case, which the page's boxes repeat.
+IDENTIFY_FOUND = (pathlib.Path(__file__).resolve().parent.parent / "cli" / "cases" /
+                  "identify_found.json")
 
 SEVEN_SECONDARIES = {
     "cboU2": "9", "cboI2": "0.1", "cboU3": "12", "cboI3": "0.5", "cboU4": "5", "cboI4": "0.2",
@@ -975,10 +978,12 @@ class ResultsAsTheWindowShowsThem(PageTest):
             page.element(name).click()
             page.element(name).send_keys("9")
         self.assertEqual(page.fields_json(), before)
-        # Tab from the first input goes through every input and command, and no result.
+        # Tab from the first input goes through every input and command, and no result; the
+        # slack takes it past the controls outside the form (the toolbar, the supply) and
+        # round to the form again.
         page.element("cboU1").click()
         reached = set()
-        for _ in range(len(TAB_ORDER) + 10):
+        for _ in range(len(TAB_ORDER) + 16):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
             reached.add(self.driver.execute_script(
                 "return document.activeElement.closest('#Form1') && document.activeElement.id"))
@@ -1271,6 +1276,35 @@ class ConstructionPanel(PageTest):
         self.assertEqual(page.element("conWrap").get_attribute("value"), "2")
         self.assertEqual(page.element("conTapeText").text, "层间胶带：")
         page.element("conCancel").click()
+
+
+class IdentifyPanel(PageTest):
+    """The Identify button's dialog: the readings go to the core as the measurement file's
+    JSON, and the design it opens is the one --identify gives on the command line."""
+
+    def test_readings_open_the_design_the_command_line_gives(self):
+        page = self.page
+        page.load()
+        page.element("cmdIdentify").click()
+        for name, text in (("idSupply", "230"), ("idCore", "66x32"), ("idTestTurns", "20"),
+                           ("idTestVolts", "4.63"), ("idName0", "mains"), ("idVolts0", "230"),
+                           ("idOhms0", "40.2"), ("idName1", "16 V"), ("idVolts1", "16.9"),
+                           ("idOhms1", "0.27"), ("idNoLoadVolts0", "230"),
+                           ("idNoLoadAmps0", "0.142"), ("idNoLoadWatts0", "5.5"),
+                           ("idTemperature", "22")):
+            page.type(name, text)
+        self.assertFalse(page.element("idOpen").is_enabled())
+        page.element("idRun").click()
+        self.assertIn("990", page.element("idResult").text)
+        self.assertTrue(page.element("idOpen").is_enabled())
+        page.element("idOpen").click()
+        want, _ = cli_json("--identify", str(IDENTIFY_FOUND))
+        wait(self.driver, 10, lambda _: page.fields().get("TextN1") == want["fields"]["TextN1"])
+        fields = page.fields()
+        for name in ("chkCore", "TxtEI", "txtH", "txtW1", "TextN1", "TextN2", "txtd10",
+                     "txtd20", "cboU2", "cboI2", "TextK1", "TextK2"):
+            self.assertEqual(fields[name], want["fields"][name], name)
+        self.assertEqual(fields["TextN2"], "73")
 
 
 def main():

@@ -6,6 +6,7 @@
 import { loadCore } from "./core.js";
 import { Construction } from "./construction.js";
 import { DcRequirements } from "./dc_form.js";
+import { Identify } from "./identify.js";
 import { designFileName, downloadText, fileBytes } from "./files.js";
 import { drawForm, drawPageControls, labelForPhones, orderForPhones, retranslateForm, setCaption } from "./form.js";
 import { fillIn, htmlLanguage, kPageTranslations, pageWord, translate, withoutAccessKey } from "./language.js";
@@ -598,6 +599,22 @@ async function startPage() {
             then();
     });
 
+    // Identify a transformer: the design its readings give opens as a new one, calculated.
+    const identify = new Identify({
+        identify: core.identify,
+        whenSaved,
+        opened: (result) => {
+            hideMessage();
+            showFields(result.fields);
+            marks.clearAll();
+            showState(result);
+            showPanel(null);
+            page.name = "";
+            page.file = "";
+            calculate();
+        },
+    });
+
     const picker = byId("openFile");
     picker.addEventListener("change", () => {
         const [file] = picker.files;
@@ -653,6 +670,7 @@ async function startPage() {
         // The DC rows' tooltips are the core's sentences too.
         dc.setLanguage(code);
         construction.setLanguage(code);
+        identify.setLanguage(code);
         const state = core.marks(fieldTexts(), code);
         if (!state.refused)
             showState(state);
