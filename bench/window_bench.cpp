@@ -3,12 +3,14 @@
 // user gets; the product eidesign has none of these modes.
 //
 //   eidesign-window-bench [--lang zh|en] --screenshot FILE.png
-//                         [--set NAME=TEXT | --calculate | --fix]... [--fix-list | --tooltip NAME]
-//                         [FILE.eid]
+//                         [--set NAME=TEXT | --calculate | --fix]...
+//                         [--fix-list | --tooltip NAME | --identify M.json] [FILE.eid]
 //                         renders the window offscreen (with the design file) after the
 //                         edits, Calculates and Fixes, in the order given, and exits; with
 //                         --fix-list, with the Fix button's list of remedies open; with
-//                         --tooltip, with the tooltip of the control NAME shown under it
+//                         --tooltip, with the tooltip of the control NAME shown under it;
+//                         with --identify, the Identify dialog instead, holding the
+//                         measurements of M.json and their identification
 //   eidesign-window-bench --bench-calculate [RUNS]
 //                         times Calculate with seven secondaries
 //   eidesign-window-bench --first-paint LAUNCH
@@ -18,10 +20,13 @@
 
 #include "bench/window_timing.h"
 #include "fields/fields.h"
+#include "files/file_io.h"
+#include "studies/identify.h"
 #include "ui/application_setup.h"
 #include "ui/core_dimensions_dialog.h"
 #include "ui/design_window.h"
 #include "ui/document_window.h"
+#include "ui/identify_dialog.h"
 #include "ui/long_search.h"
 #include "ui/window_language.h"
 
@@ -64,13 +69,15 @@ struct Options {
     bool fixList = false;
     bool coreDimensions = false; ///< the Core dimensions dialog open over the window
     QString tooltip;
+    QString identify;
     int benchRuns = 0;
     QString firstPaint;
 };
 
 constexpr const char* kUsage = "usage: eidesign [--lang zh|en] "
                                "[--screenshot FILE.png [--set NAME=TEXT | --calculate | --fix]... "
-                               "[--fix-list | --tooltip NAME | --core-dimensions]] "
+                               "[--fix-list | --tooltip NAME | --identify M.json | "
+                               "--core-dimensions]] "
                                "[--bench-calculate [RUNS]] [FILE.eid]\n"
                                "       eidesign --version | --help\n";
 
@@ -144,6 +151,8 @@ std::optional<Options> parse(const QStringList& arguments) {
             options.fixList = true;
         } else if (arg == QLatin1String("--core-dimensions")) {
             options.coreDimensions = true;
+        } else if (arg == QLatin1String("--identify") && i + 1 < arguments.size()) {
+            options.identify = arguments[++i];
         } else if (arg == QLatin1String("--tooltip") && i + 1 < arguments.size()) {
             options.tooltip = arguments[++i];
         } else if (arg == QLatin1String("--set") && i + 1 < arguments.size()) {
@@ -179,9 +188,10 @@ std::optional<Options> parse(const QStringList& arguments) {
     // One mode at a time, and edits only for a picture.
     const int modes = (options.screenshot.isEmpty() ? 0 : 1) + (options.benchRuns > 0 ? 1 : 0) +
                       (options.firstPaint.isEmpty() ? 0 : 1);
-    const bool popup = options.fixList || !options.tooltip.isEmpty() || options.coreDimensions;
-    if (modes != 1 || ((!options.steps.empty() || popup) && options.screenshot.isEmpty()) ||
-        (options.fixList && !options.tooltip.isEmpty()))
+    const int popups = (options.fixList ? 1 : 0) + (options.tooltip.isEmpty() ? 0 : 1) +
+                       (options.identify.isEmpty() ? 0 : 1) + (options.coreDimensions ? 1 : 0);
+    if (modes != 1 || ((!options.steps.empty() || popups > 0) && options.screenshot.isEmpty()) ||
+        popups > 1)
         return std::nullopt;
     return options;
 }
@@ -243,6 +253,33 @@ std::optional<QPixmap> withToolTip(eidesign::ui::DocumentWindow& window,
     return std::nullopt;
 }
 
+// The Identify dialog holding the measurements of a measurement file, identified; nothing,
+// saying why, where the file does not read.
+std::optional<QPixmap> withIdentifyDialog(eidesign::ui::DocumentWindow& window, const QString& path,
+                                          eidesign::Language language) {
+    const auto bytes = eidesign::readRegularFile(path.toStdString(), 64 * 1024);
+    if (!bytes) {
+        std::fprintf(stderr, "eidesign-window-bench: cannot read %s\n", path.toUtf8().constData());
+        return std::nullopt;
+    }
+    const auto measurements = eidesign::readMeasurements(*bytes);
+    if (!measurements) {
+        std::fprintf(stderr, "eidesign-window-bench: %s: %s\n", path.toUtf8().constData(),
+                     eidesign::describe(measurements.error(), language).c_str());
+        return std::nullopt;
+    }
+    eidesign::ui::IdentifyDialog dialog(language, &window);
+    dialog.setMeasurements(*measurements);
+    dialog.identify();
+    // Shown for its picture alone: a modal dialog would be one nobody is there to answer.
+    dialog.setWindowModality(Qt::NonModal);
+    dialog.show();
+    QApplication::processEvents();
+    const QPixmap picture = dialog.grab();
+    dialog.hide();
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -293,13 +330,16 @@ int main(int argc, char** argv) {
             dialog.show();
             dialog.move(window.mapToGlobal(QPoint(70, 218)));
             picture = withPopup(window, dialog);
-        } else if (!options->tooltip.isEmpty())
+        } else if (!options->identify.isEmpty())
+            picture = withIdentifyDialog(window, options->identify, translation.coreLanguage());
+        else if (!options->tooltip.isEmpty())
             picture = withToolTip(window, form, options->tooltip);
         else
             picture = window.grab();
         if (!picture) {
-            std::fprintf(stderr, "eidesign-window-bench: no tooltip on %s\n",
-                         options->tooltip.toUtf8().constData());
+            if (options->identify.isEmpty())
+                std::fprintf(stderr, "eidesign-window-bench: no tooltip on %s\n",
+                             options->tooltip.toUtf8().constData());
             return 1;
         }
         if (!picture->save(options->screenshot, "PNG")) {

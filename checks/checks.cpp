@@ -5,6 +5,7 @@
 #include "tables/wire_lookup.h"
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eidesign {
@@ -39,7 +40,9 @@ double excess(const Check& check) {
     // A rise without an estimate follows from another figure out of range, which says more.
     if (!check.value)
         return check.kind == CheckKind::Rise ? 0 : INFINITY;
-    return *check.value / check.limit;
+    const double atCorner =
+        check.cornerValue ? *check.cornerValue / kFluxDensityAtHighSupplyLimit : 0;
+    return std::max(*check.value / check.limit, atCorner);
 }
 
 } // namespace
@@ -147,9 +150,23 @@ Check riseCheck(const Expected<Estimates, OutsideBasis>& estimates, double limit
 
 Assessment assessDesign(const DesignValues& values,
                         const Expected<Estimates, OutsideBasis>& estimates,
-                        const std::vector<DcSecondary>& dc) {
+                        const std::vector<DcSecondary>& dc, const CornerFigures* corners) {
     Assessment assessment = assessDesign(values);
+    if (corners) {
+        for (Check& check : assessment.checks) {
+            if (check.kind != CheckKind::FluxDensity || !corners->B)
+                continue;
+            // Past the knee at the high end of the mains the magnetising current runs away,
+            // whatever the figure at nominal mains.
+            check.corner = corners->highest;
+            check.cornerValue = corners->B;
+            if (*corners->B > kFluxDensityAtHighSupplyLimit)
+                check.result = CheckResult::Fail;
+        }
+    }
     assessment.checks.push_back(riseCheck(estimates, riseLimit(values.construction)));
+    if (corners)
+        assessment.checks.back().corner = corners->hottest;
     for (const DcSecondary& row : dc)
         assessment.checks.push_back(dcCheck(row));
     return assessment;

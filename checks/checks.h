@@ -50,6 +50,13 @@ struct Check {
     std::optional<RectifierProblem> problem = std::nullopt; ///< DcVoltage: why it has none
     std::optional<OutsideBasis> outside = std::nullopt;     ///< Rise: why it has none
     bool window = false; ///< PrimaryFill: the one window of a single-section bobbin
+    /// Rise, FluxDensity of a design judged at its supply's corners: the corner its figure is
+    /// at ("+10 % 50 Hz"; the rise's hottest, empty where nominal mains is the hottest; the
+    /// flux density's highest); empty otherwise.
+    std::string corner{};
+    /// FluxDensity of a design judged at its corners: the highest flux density as wound over
+    /// them, as shown, judged against kFluxDensityAtHighSupplyLimit beside `value`.
+    std::optional<double> cornerValue = std::nullopt;
 
     bool operator==(const Check&) const = default;
 };
@@ -98,11 +105,19 @@ Check riseCheck(const Expected<Estimates, OutsideBasis>& estimates);
 /// what the insulation class allows at the ambient), tight within 5 K of it.
 Check riseCheck(const Expected<Estimates, OutsideBasis>& estimates, double limit);
 
+/// A design's supply corners as its checks take them (judgedAtCorners).
+struct CornerFigures {
+    std::string hottest;     ///< the corner whose estimates judge the rise; empty for nominal mains
+    std::optional<double> B; ///< the highest flux density as wound over the corners, as shown
+    std::string highest;     ///< the corner where it is
+};
+
 /// Judges the design that a completed run left, with its estimates and its DC-fed rows
-/// worked out on it.
+/// worked out on it. For a design judged at its corners, `estimates` are its hottest
+/// corner's and `corners` says where they and its highest flux density are.
 Assessment assessDesign(const DesignValues& values,
                         const Expected<Estimates, OutsideBasis>& estimates,
-                        const std::vector<DcSecondary>& dc);
+                        const std::vector<DcSecondary>& dc, const CornerFigures* corners = nullptr);
 
 /// A warm full-load deviation's result: Tight below -3 %, Fail below -6 %.
 CheckResult warmDeviationResult(double deviation);

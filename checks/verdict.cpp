@@ -121,16 +121,28 @@ std::string failing(const Check& check, bool zh) {
         return zh ? which + "槽过满 " + name + "=" + value
                   : which + " slot over-full, " + name + " " + value;
     }
-    if (check.kind == CheckKind::FluxDensity)
+    if (check.kind == CheckKind::FluxDensity) {
+        // The high end of the mains is named where it, not the nominal figure, fails.
+        if (check.cornerValue && *check.cornerValue > kFluxDensityAtHighSupplyLimit &&
+            !(*check.value > check.limit)) {
+            const std::string high = formatFigure(*check.cornerValue, 2) + " T";
+            return zh ? "电网 " + check.corner + " 时磁通密度过高 B=" + high
+                      : "flux density too high at " + check.corner + ", B " + high;
+        }
         return zh ? "磁通密度过高 B=" + value : "flux density too high, B " + value;
+    }
     if (check.kind == CheckKind::Rise) {
         if (!check.value)
             return zh ? "温升无法估算" : "no estimate of the rise";
+        // Chinese names the corner first ("电网 +10 % 50 Hz 时温升过高"), English after.
+        const std::string at = check.corner.empty() ? std::string()
+                               : zh                 ? "电网 " + check.corner + " 时"
+                                                    : " at " + check.corner;
         if (check.result == CheckResult::Fail)
-            return zh ? "温升过高 " + value + "（允许 " + shownLimit(check) + "）"
-                      : "runs hot, rise " + value + " above " + shownLimit(check);
-        return zh ? "温升偏高 " + value + "，接近 " + shownLimit(check)
-                  : "runs warm, rise " + value + " near " + shownLimit(check);
+            return zh ? at + "温升过高 " + value + "（允许 " + shownLimit(check) + "）"
+                      : "runs hot, rise " + value + at + " above " + shownLimit(check);
+        return zh ? at + "温升偏高 " + value + "，接近 " + shownLimit(check)
+                  : "runs warm, rise " + value + at + " near " + shownLimit(check);
     }
     return zh ? "电压调整率超出 " + value + "（允许 " + shownLimit(check) + "）"
               : "regulation " + value + " above " + shownLimit(check);
@@ -249,10 +261,13 @@ std::string describeCheck(const Check& check, Language language) {
         // The tight band is named where it is the reason.
         const std::string tight = formatNumber(kRiseTight) + " K";
         const bool warm = check.result == CheckResult::Tight;
-        return zh ? subject(check, zh) + " " + shown(check) + "（要求不超过 " + shownLimit(check) +
-                        (warm ? "，超过 " + tight + " 偏紧" : "") + "）：" +
+        const std::string at = check.corner.empty() ? std::string()
+                               : zh                 ? "电网 " + check.corner + " 时；"
+                                                    : " at " + check.corner;
+        return zh ? subject(check, zh) + " " + shown(check) + "（" + at + "要求不超过 " +
+                        shownLimit(check) + (warm ? "，超过 " + tight + " 偏紧" : "") + "）：" +
                         resultWord(check.result, zh)
-                  : capitalize(subject(check, zh)) + " " + shown(check) + " (at most " +
+                  : capitalize(subject(check, zh)) + " " + shown(check) + at + " (at most " +
                         shownLimit(check) + (warm ? ", tight above " + tight : "") +
                         "): " + resultWord(check.result, zh);
     }
@@ -266,10 +281,17 @@ std::string describeCheck(const Check& check, Language language) {
                                       check.kind == CheckKind::Rise
                                   ? (zh ? "不超过 " : "at most ")
                                   : (zh ? "小于 " : "below ");
-    return zh ? subject(check, zh) + " " + name + "=" + value + "（要求" + bound + limit + "）：" +
-                    resultWord(check.result, zh)
+    // A flux density judged at the corners gives the highest of them beside its own.
+    const std::string high = check.cornerValue ? formatFigure(*check.cornerValue, 2) + " T" : "";
+    const std::string highLimit = formatFigure(kFluxDensityAtHighSupplyLimit, 2) + " T";
+    const std::string corner =
+        !check.cornerValue ? std::string()
+        : zh ? "；电网 " + check.corner + " 时 " + high + "（要求不超过 " + highLimit + "）"
+             : "; at " + check.corner + " " + high + " (at most " + highLimit + ")";
+    return zh ? subject(check, zh) + " " + name + "=" + value + "（要求" + bound + limit + "）" +
+                    corner + "：" + resultWord(check.result, zh)
               : capitalize(subject(check, zh)) + " " + name + " " + value + " (" + bound + limit +
-                    "): " + resultWord(check.result, zh);
+                    ")" + corner + ": " + resultWord(check.result, zh);
 }
 
 std::string describeDcCheck(const DcSecondary& row, Language language) {

@@ -334,6 +334,16 @@ void writeChecks(JsonWriter& writer, const std::vector<Check>& checks) {
         writer.string(checkName(check));
         writeOptional(writer, "value", check.value);
         writeNumber(writer, "limit", check.limit);
+        // A design judged at its supply's corners: where its figure is, and the flux density's
+        // highest beside its nominal one.
+        if (!check.corner.empty()) {
+            writer.key("at");
+            writer.string(check.corner);
+        }
+        if (check.cornerValue) {
+            writeNumber(writer, "atValue", *check.cornerValue);
+            writeNumber(writer, "atLimit", kFluxDensityAtHighSupplyLimit);
+        }
         writer.key("result");
         writer.string(resultName(check.result));
         writer.endObject();

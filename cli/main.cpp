@@ -4,6 +4,7 @@
 
 #include "cli/batch.h"
 #include "cli/design_options.h"
+#include "cli/identify_output.h"
 #include "cli/json_output.h"
 #include "cli/report.h"
 #include "cli/visible_stream.h"
@@ -13,6 +14,7 @@
 #include "report/design_report.h"
 #include "report/parts_sections.h"
 #include "session/design_session.h"
+#include "studies/identify.h"
 #include "text/language.h"
 #include "text/utf8.h"
 
@@ -171,12 +173,13 @@ std::string_view stoppedPrefix(Language language) {
 
 // The files of one design besides its options.
 struct DesignFiles {
-    std::optional<std::string> design; ///< --design: the fields to start from
-    std::optional<std::string> save;   ///< --save: where the completed design goes
-    std::optional<std::string> name;   ///< --name: the design's name in the saved file
-    std::optional<std::string> report; ///< --report: the HTML report
-    std::optional<std::string> bom;    ///< --bom: the bill of materials as CSV
-    std::optional<std::string> prices; ///< --prices: unit prices for the bill of materials
+    std::optional<std::string> design;   ///< --design: the fields to start from
+    std::optional<std::string> save;     ///< --save: where the completed design goes
+    std::optional<std::string> name;     ///< --name: the design's name in the saved file
+    std::optional<std::string> report;   ///< --report: the HTML report
+    std::optional<std::string> bom;      ///< --bom: the bill of materials as CSV
+    std::optional<std::string> prices;   ///< --prices: unit prices for the bill of materials
+    std::optional<std::string> identify; ///< --identify: measurements of a transformer
 };
 
 // The unit prices of --prices; nothing, saying why, where they cannot be read.
@@ -215,6 +218,34 @@ bool writeBom(const std::string& path, const std::string& csv, Language language
         std::cerr << "eidesign-cli: cannot write the bill of materials to " << path << ": " << why
                   << '\n';
     return false;
+}
+
+// Identifies the transformer of --identify's measurements; nothing, saying why on stderr,
+// where the file cannot be read or identifies no design.
+std::optional<Identification> identifyFromFile(const std::string& path, Language language) {
+    const bool zh = language == Language::Chinese;
+    // A measurement file is a few hundred bytes: 64 kB is far more than one needs.
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
+    std::string why;
+    if (!bytes) {
+        const FileReadFailure& failure = bytes.error();
+        why = failure.reason == FileReadFailure::Reason::NotRegularFile
+                  ? notRegularFileClause(failure.kind, language)
+              : failure.reason == FileReadFailure::Reason::TooLarge
+                  ? (zh ? "文件大于 64 kB" : "it is larger than 64 kB")
+                  : failure.error.message();
+    } else if (Expected<Measurements, MeasurementProblem> read = readMeasurements(*bytes); !read) {
+        why = describe(read.error(), language);
+    } else if (Expected<Identification, IdentifyFailure> found = identifyTransformer(*read);
+               !found) {
+        why = (zh ? "由这些读数得到的设计无法计算：" : "the design they give does not run: ") +
+              describe(found.error().stop, language);
+    } else {
+        return std::move(*found);
+    }
+    std::cerr << (zh ? "eidesign-cli: 无法识别 " : "eidesign-cli: cannot identify from ") << path
+              << (zh ? "：" : ": ") << why << '\n';
+    return std::nullopt;
 }
 
 // Puts the design file's fields into the fields; false, saying why, if it cannot be read.
@@ -256,6 +287,13 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
     std::string name;
     if (files.design && !startFromDesign(*files.design, fields, name, language))
         return kExitFileFailed;
+    std::optional<Identification> identified;
+    if (files.identify) {
+        identified = identifyFromFile(*files.identify, language);
+        if (!identified)
+            return kExitFileFailed;
+        writeFieldTexts(fields, identified->design);
+    }
     if (files.name)
         name = *files.name;
     std::optional<PriceList> prices;
@@ -308,11 +346,19 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writeValues(writer, calculation, fields.texts(), otherCores, prices);
         if (fixed)
             writeFix(writer, *fixed);
+        if (identified)
+            writeIdentification(writer, *identified);
         writer.endObject();
         std::string scratch;
         writeOut(jsonWithoutRawControls(writer.text(), scratch));
         writeOut("\n");
     } else {
+        if (identified) {
+            std::string lines;
+            for (const std::string& line : identificationLines(*identified, language))
+                lines += line + '\n';
+            writeOut(visibleControls(lines + '\n'));
+        }
         // Field texts from a design file reach the terminal here.
         writeOut(visibleControls(formatReport(fields, result, language, otherCores)));
     }
@@ -387,6 +433,12 @@ int main(int argc, char** argv) {
         app.add_option("--design", files.design,
                        "Start from the fields of a design file instead of the start-up texts")
             ->type_name("FILE.eid"));
+    design.push_back(
+        app.add_option("--identify", files.identify,
+                       "Identify a transformer from its measurements (a JSON file: supply, core, "
+                       "test winding, each winding's open-circuit volts and resistance, no-load "
+                       "readings) and design on what they give")
+            ->type_name("M.json"));
     design.push_back(app.add_option("--primary", options.primary, "Primary supply voltage (cboU1)")
                          ->type_name("V"));
     design.push_back(
@@ -530,6 +582,8 @@ int main(int argc, char** argv) {
         if (batch && option->count() > 0)
             return usageError("--batch takes no design options; each line sets its own fields");
     }
+    if (files.identify && files.design)
+        return usageError("--identify and --design each give the design to start from; give one");
     if (options.secondaries.size() > kMaxSecondaries)
         return usageError("--secondary: at most 7 secondaries (S1 to S7)");
 

@@ -84,6 +84,10 @@ StepOutcome computeCoreAndTurns(const DesignInput& input, DesignValues& values,
     // number.
     if (values.primary.kind == PrimaryKind::Halves && W1 == 0)
         N1 = 2 * std::floor(U1 * values.TPV / 2 + 0.5);
+    // Typed turns are the user's, and halves of them must be whole to be wound.
+    if (values.primary.kind == PrimaryKind::Halves && std::fmod(N1, 2) != 0)
+        return RunStop{StopReason::OddHalvesTurns, Field::txtW1, kPrimary,
+                       input.text(Field::txtW1)};
     setPrimaryTurns(values.primary, N1);
 
     double E5 = 0;

@@ -184,4 +184,8 @@ std::vector<std::string> describeConnections(const PrimaryWinding& primary, Lang
     return lines;
 }
 
+bool judgedAtCorners(const MainsSupply& supply, const PrimaryWinding& primary) {
+    return supply != MainsSupply{} || primary.kind != PrimaryKind::Single;
+}
+
 } // namespace eidesign

@@ -105,6 +105,13 @@ Expected<double, RunStop> readPrimaryVoltage(const DesignInput& input);
 /// Whether a primary text gives halves or taps rather than one voltage.
 bool isConnectedPrimary(std::string_view text);
 
+/// Whether a design is judged at the corners of its supply (the verdict's rise at the hottest
+/// corner, its flux density at the highest): one set to a frequency or a tolerance other than
+/// the default 50 Hz -10 % +10 %, or whose primary has halves or taps. A design on the default
+/// supply keeps the method's basis, the rise at nominal mains, and its high line is the
+/// estimates' B at 1.1 x U1.
+bool judgedAtCorners(const MainsSupply& supply, const PrimaryWinding& primary);
+
 /// The turns of each voltage of `primary` from the design's N1 for its design voltage: the
 /// halves N1 / 2 each (N1 in series); each tap its voltage times N1 over the lowest's,
 /// to the nearest whole turn.

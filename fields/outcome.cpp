@@ -346,6 +346,11 @@ std::string describe(const RunStop& stop, Language language) {
                   : capitalized(field) + " does not take " + quoted(stop.text, language) +
                         ": it takes " + std::string(constructionFieldTakes(*stop.field, language)) +
                         ".";
+    case StopReason::OddHalvesTurns:
+        return zh ? "初级为两个相等的半绕组，匝数须为偶数，每半一半：" +
+                        quoted(stop.text, language) + " 匝无法平分。"
+                  : "A primary of two equal halves takes an even number of turns, half on each: " +
+                        quoted(stop.text, language) + " turns do not split into two.";
     case StopReason::OutOfRange:
         return zh ? field + "的结果太大，无法计算；请检查输入。"
                   : "The result for " + field +

@@ -50,6 +50,8 @@ enum class StopReason {
                               ///< number within its range (value: the tongue it is judged on)
     NoRoomForBobbin,          ///< a given core's window leaves a bobbin no winding room (value:
                               ///< the room its walls take, mm)
+    OddHalvesTurns,           ///< primary halves with typed turns that are not an even whole
+                              ///< number, which no two equal halves can share
 };
 
 /// Between the English and the Chinese of a reason that a stop carries in its text.

@@ -8,8 +8,8 @@ namespace eidesign {
 void cornersSentences(Page& page, const DesignReport& report) {
     // The default mains (50 Hz, -10 % +10 %) has its high end in the estimates above (B at
     // 1.1 x U1, flagged past 1.75 T), and the one page of a typical sheet has no line to spare:
-    // the corners are given where the supply was set otherwise.
-    if (!report.assessment || report.values.supply == MainsSupply{})
+    // the corners are given where the design is judged at them (another supply, halves or taps).
+    if (!report.assessment || !judgedAtCorners(report.values.supply, report.values.primary))
         return;
     const bool zh = page.language() == Language::Chinese;
     // Closing the estimates' paragraph, a corner after another: the sheet of a typical design

@@ -1,6 +1,38 @@
 #include "studies/calculate.h"
 
+#include "text/number_text.h"
+
 namespace eidesign {
+namespace {
+
+// The estimates the rise of a design judged at its corners is judged on, the hottest of
+// nominal mains and its corners (a corner outside the estimates' basis before any, the first
+// of equals), and where its rise and its highest flux density are.
+Expected<Estimates, OutsideBasis> hottestCorner(const Expected<Estimates, OutsideBasis>& nominal,
+                                                const std::vector<SupplyCorner>& corners,
+                                                CornerFigures& figures) {
+    const Expected<Estimates, OutsideBasis>* hottest = &nominal;
+    for (const SupplyCorner& corner : corners) {
+        const bool hotter = !corner.estimates
+                                ? bool(*hottest)
+                                : *hottest && corner.estimates->rise > (*hottest)->rise;
+        if (hotter) {
+            hottest = &corner.estimates;
+            figures.hottest = cornerName(corner);
+        }
+        if (!corner.estimates)
+            continue;
+        // Judged as shown, two decimals, as the corner's own flag is.
+        const std::optional<double> B = shownValue(corner.estimates->B, 2);
+        if (B && (!figures.B || *B > *figures.B)) {
+            figures.B = B;
+            figures.highest = cornerName(corner);
+        }
+    }
+    return *hottest;
+}
+
+} // namespace
 
 void writeSlotFills(const Assessment& assessment, FormFields& fields) {
     // The checks hold each fill's text as shown, so the box and its verdict agree.
@@ -33,21 +65,24 @@ Calculation calculate(FormFields& fields) {
                             std::nullopt,
                             {},
                             std::move(dc),
-                            std::nullopt};
+                            std::nullopt,
+                            std::nullopt,
+                            {}};
     if (calculation.completed()) {
         // Worked out once: the rise check and every DC-fed row take the copper as warm.
         const DesignValues& values = calculation.outcome.values;
         calculation.estimates = estimateDesign(values);
         operateDcSecondaries(values, *calculation.estimates, calculation.dc);
-        // A 50/60 Hz design's rise is judged at the hotter of its frequencies.
-        std::optional<Expected<Estimates, OutsideBasis>> other;
-        if (values.supply.both)
-            other = estimateDesign(values, SupplyPoint{0, values.supply.frequencies()[1]});
-        const bool otherHotter =
-            other && (!*other ||
-                      (*calculation.estimates && (*other)->rise > (*calculation.estimates)->rise));
-        calculation.assessment =
-            assessDesign(values, otherHotter ? *other : *calculation.estimates, calculation.dc);
+        if (judgedAtCorners(values.supply, values.primary)) {
+            calculation.corners = studyCorners(values);
+            CornerFigures figures;
+            calculation.hottest =
+                hottestCorner(*calculation.estimates, calculation.corners, figures);
+            calculation.assessment =
+                assessDesign(values, *calculation.hottest, calculation.dc, &figures);
+        } else {
+            calculation.assessment = assessDesign(values, *calculation.estimates, calculation.dc);
+        }
         writeSlotFills(*calculation.assessment, fields);
     }
     return calculation;

@@ -10,6 +10,7 @@
 #include "checks/verdict.h"
 #include "design/calculation.h"
 #include "rectifier/dc_supply.h"
+#include "studies/corners.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ struct Calculation {
     std::vector<DcSecondary> dc;
     /// The estimates of the completed design, which its rise check and DC rows are judged on.
     std::optional<Expected<Estimates, OutsideBasis>> estimates;
+    /// For a design judged at its supply's corners (judgedAtCorners): the estimates its rise
+    /// is judged on, those of the hottest corner or of nominal mains; else none.
+    std::optional<Expected<Estimates, OutsideBasis>> hottest;
+    /// For a design judged at its corners: the corners, as studyCorners gives them.
+    std::vector<SupplyCorner> corners;
 
     /// Whether the run went through to the last turns field.
     bool completed() const { return outcome.completed(); }

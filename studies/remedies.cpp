@@ -187,10 +187,19 @@ void wireSteps(const DesignValues& values, const Assessment& assessment, CheckKi
         steps.push_back(std::move(whole));
 }
 
-// Primary turns for 1.50 T as wound: N1 = U1 x TPV x B / 1.50, to the nearest turn.
+// Primary turns for 1.50 T as wound: N1 = U1 x TPV x B / 1.50, to the nearest turn. A design
+// judged at its supply's corners whose high end would take 1.50 T past 1.74 T, the last
+// polarisation the grade guarantees, aims at that there instead.
 void turnsStep(const DesignValues& values, const FieldTexts& texts, std::vector<Step>& steps) {
     const double N1 = values.windings[kPrimary].N;
-    const double target = std::floor(values.U1 * values.TPV * values.B / kRemedyFluxDensity + 0.5);
+    const double aim =
+        judgedAtCorners(values.supply, values.primary)
+            ? std::min(kRemedyFluxDensity, kRemedyHighLineFluxDensity / (1 + values.supply.high))
+            : kRemedyFluxDensity;
+    // Halves share the turns evenly (an odd count stops the run).
+    const double target = values.primary.kind == PrimaryKind::Halves
+                              ? 2 * std::floor(values.U1 * values.TPV * values.B / aim / 2 + 0.5)
+                              : std::floor(values.U1 * values.TPV * values.B / aim + 0.5);
     if (!std::isfinite(target) || target <= 0 || target == N1)
         return;
     Step step{{{Field::txtW1, text(target)}}, kUsedTurns, std::nullopt};
@@ -287,7 +296,10 @@ std::vector<Step> stepsFrom(const DesignValues& values, const Assessment& assess
     }
     if (!values.givenCore && !(used & kUsedCore))
         fittedWiresStep(values, texts, used, overfull, steps);
-    if (!(used & (kUsedTurns | kUsedCore)))
+    // On a design judged at its supply's corners the rise at the high end decides, where the
+    // method's flux density leaves a larger core warm: fewer volts per turn on it cool it.
+    const bool turnsOnCore = judgedAtCorners(values.supply, values.primary);
+    if (!(used & kUsedTurns) && (!(used & kUsedCore) || turnsOnCore))
         turnsStep(values, texts, steps);
     // A given core is the user's: its remedies change turns, wires and strands only.
     if (!(used & kUsedCore) && (!values.givenCore || otherCores))
@@ -312,7 +324,13 @@ bool improves(const Assessment& before, const Assessment& after, CheckKind kind)
         return false;
     if (now->result == CheckResult::Pass && was->result != CheckResult::Pass)
         return true;
-    return !was->value || *now->value < *was->value;
+    // A flux density judged at the corners moves by the worse of its two figures.
+    const auto figure = [](const Check& check) {
+        return check.cornerValue ? std::max(*check.value / check.limit,
+                                            *check.cornerValue / kFluxDensityAtHighSupplyLimit)
+                                 : *check.value;
+    };
+    return !was->value || figure(*now) < figure(*was);
 }
 
 } // namespace

@@ -33,6 +33,10 @@ namespace eidesign {
 /// Flux density as wound that a primary-turns remedy aims at, T: the top of the loss
 /// curve's measured points, below the 1.60 T check with room for the mains' tolerance.
 inline constexpr double kRemedyFluxDensity = 1.50;
+/// Flux density as wound at the high end of the mains that a primary-turns remedy stays
+/// within, T: the last polarisation EN 10106 guarantees for the grade (at 10 000 A/m), below
+/// the 1.75 T the corners are judged against.
+inline constexpr double kRemedyHighLineFluxDensity = 1.74;
 /// The most remedies offered, best first.
 inline constexpr std::size_t kMostRemedies = 8;
 

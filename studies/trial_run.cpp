@@ -15,9 +15,10 @@ bool TrialRun::passes() const {
 }
 
 std::optional<double> TrialRun::rise() const {
-    if (!estimates || !*estimates)
+    const std::optional<Expected<Estimates, OutsideBasis>>& judged = hottest ? hottest : estimates;
+    if (!judged || !*judged)
         return std::nullopt;
-    return (**estimates).rise;
+    return (**judged).rise;
 }
 
 std::optional<std::string> questionAnswerFor(const DesignValues& values) {
@@ -37,8 +38,9 @@ TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& chang
     InMemoryFields fields(std::move(start));
     fields.setAskHandler([&answer](std::string_view) { return answer; });
     Calculation calculation = calculate(fields);
-    TrialRun trial{std::move(calculation.outcome), std::move(calculation.assessment),
-                   std::move(calculation.estimates), fields.texts(), std::move(calculation.dc)};
+    TrialRun trial{std::move(calculation.outcome),   std::move(calculation.assessment),
+                   std::move(calculation.estimates), fields.texts(),
+                   std::move(calculation.dc),        std::move(calculation.hottest)};
     return trial;
 }
 

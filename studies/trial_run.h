@@ -46,10 +46,13 @@ struct TrialRun {
     FieldTexts shown; ///< every field as the run left it
     /// The DC-fed rows, with their operation on the design when it completed.
     std::vector<DcSecondary> dc{};
+    /// For a design judged at its supply's corners, the estimates its rise is judged on.
+    std::optional<Expected<Estimates, OutsideBasis>> hottest = std::nullopt;
 
     /// Whether the run completed and every check passes.
     bool passes() const;
-    /// The estimated warm rise, K, when the run completed inside the estimates' basis.
+    /// The estimated warm rise the design is judged on, K (at its hottest corner where it is
+    /// judged at its corners), when the run completed inside the estimates' basis.
     std::optional<double> rise() const;
 };
 

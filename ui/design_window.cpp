@@ -148,9 +148,11 @@ DesignWindow::DesignWindow(Language language, QWidget* parent)
     // Whoever sets a requirement (the dialog, a file, Undo, a run), the rows show it.
     m_fields.onHeldChange([this](Field) {
         showDcRows();
+        showMains();
         Q_EMIT dcRequirementsChanged();
     });
     showDcRows();
+    showMains();
     // A figure written into a result box fits it whole (the marks step its font down).
     for (Field field : kAllFields) {
         if (m_fields.hasWidget(field) && field != Field::chkCore)
@@ -377,6 +379,17 @@ void DesignWindow::createDcMarks() {
     }
 }
 
+void DesignWindow::showMains() {
+    // The form's caption names the frequency the design is for, as Edit > Supply sets it:
+    // "50" in its text, in either language, becomes "60" or "50/60".
+    auto* caption = findChild<Caption*>(QStringLiteral("Label3(2)"));
+    if (!caption)
+        return;
+    QString text = QCoreApplication::translate("Form1", "工作频率：50Hz");
+    text.replace(QStringLiteral("50"), toQString(m_fields.text(Field::mainsHz)));
+    caption->setText(text);
+}
+
 void DesignWindow::showDcRows() {
     const std::vector<DcRowView> views = m_session.dcRows(m_fields, m_language);
     for (int k = kFirstSecondary; k <= kLastSecondary; ++k) {
@@ -580,6 +593,7 @@ void DesignWindow::showSession(bool ran) {
     showVerdict();
     showCoreInputs();
     showDcRows();
+    showMains();
     // The sheet is made once for each run, so that it keeps the time it was calculated when
     // Undo or Redo shows that run again; a stopped run leaves the last completed one's.
     if (!result) {

@@ -173,6 +173,7 @@ private:
     void createDcMarks();
     void createLegend();
     void showDcRows();
+    void showMains();
     void rowMenu(int winding, QComboBox& box, const QPoint& at);
     void showCoreInputs();
     void showSizeArrow();

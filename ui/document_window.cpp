@@ -6,6 +6,7 @@
 #include "report/design_report.h"
 #include "ui/design_window.h"
 #include "ui/guide_dialog.h"
+#include "ui/identify_dialog.h"
 #include "ui/long_search.h"
 #include "ui/recent_files.h"
 #include "ui/window_fields.h"
@@ -165,6 +166,9 @@ void DocumentWindow::createMenus() {
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &DocumentWindow::fillRecentMenu);
     fillRecentMenu();
+    //: File > Identify a transformer: the turns, wires and capacity of one from its readings.
+    waiting << add(file, tr("识别变压器(&I)…"), "actionIdentify", {},
+                   &DocumentWindow::identifyTransformer);
     file->addSeparator();
     //: File > Save.
     waiting << add(file, tr("保存(&S)"), "actionSave", keys(Qt::CTRL | Qt::Key_S),
@@ -457,6 +461,18 @@ void DocumentWindow::newDesign() {
     if (!mayDiscardDesign())
         return;
     showDesign(DesignFile{}, QString());
+}
+
+void DocumentWindow::identifyTransformer() {
+    if (!mayDiscardDesign())
+        return;
+    IdentifyDialog dialog(m_language, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.identification())
+        return;
+    // A new design, with no file, that the session opens and the window calculates at once.
+    showDesign(DesignFile{dialog.identification()->design, {}, {}}, QString());
+    markSaved(startupFieldTexts(), QString());
+    m_form->calculate();
 }
 
 void DocumentWindow::open() {

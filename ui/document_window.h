@@ -53,6 +53,9 @@ public:
 
     /// File > New: the start-up texts, after asking about unsaved changes.
     void newDesign();
+    /// File > Identify a transformer: asks about unsaved changes, then for the readings, and
+    /// opens the design they identify as a new one.
+    void identifyTransformer();
     /// File > Open: asks about unsaved changes, then for the file.
     void open();
     /// File > Save: to the design's file, or as Save As when it has none.

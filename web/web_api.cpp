@@ -123,4 +123,11 @@ EMSCRIPTEN_KEEPALIVE const char* eid_open(const char* bytes, int length, const c
                                language));
 }
 
+// The measurements of a transformer to identify, as the measurement file's JSON: `open`
+// 0 shows the identification, 1 opens the design it gives.
+EMSCRIPTEN_KEEPALIVE const char* eid_identify(const char* measurements, int open,
+                                              const char* language) {
+    return give(session().identify(measurements, open != 0, language));
+}
+
 } // extern "C"

@@ -9,6 +9,7 @@
 #include "fields/windings.h"
 #include "files/design_file.h"
 #include "report/words.h"
+#include "studies/identify.h"
 #include "text/language.h"
 #include "text/number_text.h"
 
@@ -480,6 +481,51 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName,
     for (const DesignFileWarning& warning : read.warnings)
         writer.string(describe(warning, language));
     writer.endArray();
+    writeState(writer, m_session, fields, language);
+    writer.endObject();
+    return finish(writer);
+}
+
+std::string WebSession::identify(std::string_view measurementsJson, bool open,
+                                 std::string_view languageCode) {
+    const Language language = coreLanguageFor(languageCode);
+    JsonWriter writer;
+    writer.startObject();
+    const Expected<Measurements, MeasurementProblem> read = readMeasurements(measurementsJson);
+    if (!read) {
+        put(writer, "error", describe(read.error(), language));
+        writer.endObject();
+        return finish(writer);
+    }
+    const Expected<Identification, IdentifyFailure> found = identifyTransformer(*read);
+    if (!found) {
+        put(writer, "error", describe(found.error().stop, language));
+        writer.endObject();
+        return finish(writer);
+    }
+    writer.key("lines");
+    writer.startArray();
+    for (const std::string& line : identificationLines(*found, language))
+        writer.string(line);
+    writer.endArray();
+    if (!open) {
+        writer.key("design");
+        writer.startObject();
+        for (Field field : kAllFields) {
+            writer.key(controlName(field));
+            writer.string(found->design[indexOf(field)]);
+        }
+        writer.endObject();
+        writer.endObject();
+        return finish(writer);
+    }
+    // A new design, as a file opened afresh: nothing carried, no result, no history.
+    InMemoryFields fields;
+    m_session.open(fields, found->design, language);
+    m_lastReport.reset();
+    m_documentName.clear();
+    m_documentFile.clear();
+    writeFields(writer, fields);
     writeState(writer, m_session, fields, language);
     writer.endObject();
     return finish(writer);

@@ -157,6 +157,14 @@ public:
     std::string open(std::string_view bytes, std::string_view fileName,
                      std::string_view languageCode);
 
+    /// Identifies a transformer from `measurementsJson`, the measurement file's JSON
+    /// (studies/identify.h): {"lines": the identification in words, "design": {control name:
+    /// text}} without touching the design; with `open`, the design is opened afresh as a
+    /// file's is, giving {"lines", "fields"} and the state. {"error": why, naming the key} for
+    /// measurements that are refused or a design whose run stops.
+    std::string identify(std::string_view measurementsJson, bool open,
+                         std::string_view languageCode);
+
 private:
     enum class Command { Calculate, Fix, FixFound, Remedy, Undo, Redo };
     std::string run(Command command, std::string_view requestJson, std::string_view languageCode);

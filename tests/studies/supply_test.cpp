@@ -5,9 +5,11 @@
 #include "estimates/estimates.h"
 #include "studies/calculate.h"
 #include "studies/corners.h"
+#include "studies/remedies.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -190,6 +192,51 @@ TEST(Supply, HalvesAndTapsTakeTheirTurns) {
     EXPECT_GT(*taps.assessment->fill.K1, *single.assessment->fill.K1);
     // Each tap is run at its own corners: three taps, two ends of the mains.
     EXPECT_EQ(studyCorners(taps.outcome.values).size(), 6U);
+}
+
+// A design set to halves and 50/60 Hz is judged at its corners: the rise at the hottest, the
+// flux density at the highest. Its best remedy, as Fix applies it, passes at every corner and
+// keeps the halves' turns even; the default supply keeps the nominal basis.
+TEST(Supply, CornersAreJudgedAndFixWorksToThem) {
+    InMemoryFields fields;
+    fields.setText(Field::cboU1, "115/230");
+    fields.setText(Field::mainsHz, "50/60");
+    fields.setText(Field::cboU2, "12");
+    fields.setText(Field::cboI2, "2");
+    const Calculation calculation = calculate(fields);
+    ASSERT_TRUE(calculation.completed());
+    const std::vector<Check>& checks = calculation.assessment->checks;
+    const auto rise = std::find_if(checks.begin(), checks.end(),
+                                   [](const Check& c) { return c.kind == CheckKind::Rise; });
+    ASSERT_NE(rise, checks.end());
+    EXPECT_EQ(rise->corner, "+10 % 50 Hz");
+    EXPECT_EQ(rise->result, CheckResult::Fail);
+    EXPECT_EQ(verdictLine(*calculation.assessment, Language::English),
+              "runs hot, rise 50.4 K at +10 % 50 Hz above 50 K");
+
+    const std::vector<Remedy> remedies =
+        proveRemedies(fields.texts(), calculation.outcome.values, *calculation.assessment);
+    const Remedy* best = bestPassingRemedy(remedies);
+    ASSERT_NE(best, nullptr);
+    const TrialRun fixed = trialRun(fields.texts(), best->changes, std::nullopt);
+    ASSERT_TRUE(fixed.passes());
+    EXPECT_TRUE(cornersPass(studyCorners(fixed.outcome.values)));
+    EXPECT_EQ(std::fmod(fixed.outcome.values.windings[kPrimary].N, 2), 0);
+    // No heavier than the lightest core the search found passing with the method's turns.
+    EXPECT_LT(fixed.outcome.values.Wcore, 0.5);
+
+    // Typed turns that halves cannot share stop at the turns.
+    fields.setText(Field::txtW1, "1515");
+    const Calculation odd = calculate(fields);
+    ASSERT_FALSE(odd.completed());
+    EXPECT_EQ(odd.outcome.stop->reason, StopReason::OddHalvesTurns);
+    EXPECT_EQ(odd.outcome.stop->field, Field::txtW1);
+
+    const Calculation plain = onPrimary("230");
+    for (const Check& check : plain.assessment->checks) {
+        EXPECT_TRUE(check.corner.empty());
+        EXPECT_FALSE(check.cornerValue);
+    }
 }
 
 // A DC row holds at the design's own mains: its minimum at the low end the user gave, its

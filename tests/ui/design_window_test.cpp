@@ -173,6 +173,7 @@ private Q_SLOTS:
     void rectifierLoadRefused();
     void constructionDialogChangesTheBuild();
     void coreDimensionsDialogGivesTheCore();
+    void supplyDialogSetsTheMainsTheFormNames();
 
 private:
     QWidget* control(const QString& name) const {
@@ -1520,6 +1521,24 @@ void DesignWindowTest::coreDimensionsDialogGivesTheCore() {
     QCOMPARE(m_window->fields().text(Field::coreTongue), std::string("0"));
     QCOMPARE(text(u"TxtEI"_s), u"60"_s);
     QCOMPARE(text(u"txtG11"_s), u"0.565"_s);
+}
+
+// OK in the Supply dialog calculates at once: the form's caption names the new frequency,
+// and the verdict judges the design at its corners.
+void DesignWindowTest::supplyDialogSetsTheMainsTheFormNames() {
+    m_window->editField(Field::cboU2, "12");
+    m_window->editField(Field::cboI2, "2");
+    m_dialogs->expect([&](QWidget& dialog) {
+        dialog.findChild<QComboBox*>(u"mainsHz"_s)->setCurrentText(u"50/60"_s);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    m_window->editSupply();
+    QCOMPARE(m_window->fields().text(Field::mainsHz), std::string("50/60"));
+    const auto* caption = m_window->findChild<QLabel*>(u"Label3(2)"_s);
+    QVERIFY(caption);
+    QVERIFY2(caption->text().contains(u"50/60"_s), qPrintable(caption->text()));
+    const QString verdict = text(u"txtRO"_s);
+    QVERIFY2(verdict.contains(u"+10 % 50 Hz"_s), qPrintable(verdict));
 }
 
 // The dialog composes the requirement as the core writes it, and OK calculates: the window

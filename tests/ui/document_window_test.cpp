@@ -11,6 +11,7 @@
 #include "ui/application_setup.h"
 #include "ui/design_window.h"
 #include "ui/document_window.h"
+#include "ui/identify_dialog.h"
 #include "ui/long_search.h"
 #include "ui/recent_files.h"
 #include "ui/window_fields.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void designCommandsFromAnInput();
     void searchHoldsTheOtherCommands();
     void rectifierLoadKeptByTheFileAndGivenFromTheEditMenu();
+    void identifiedTransformerOpensAsADesign();
 
 private:
     QString text(Field field) const { return m_window->form().fields().text(field).c_str(); }
@@ -732,6 +735,44 @@ void DocumentWindowTest::rectifierLoadKeptByTheFileAndGivenFromTheEditMenu() {
     QTRY_VERIFY(m_window->isWindowModified());
     QVERIFY(m_window->save());
     QCOMPARE(readDesign(path(u"saved.eid"_s))[eidesign::indexOf(Field::dcS1)], "");
+}
+
+// File > Identify a transformer: the readings of a 230 V to 16 V unit on EI-66 x 32 identify
+// its turns and wires, and "Open as design" opens them as a new design, calculated. With
+// EIDESIGN_IDENTIFY_SCREENSHOT set, the dialog's picture goes there (docs/identify_*.png).
+void DocumentWindowTest::identifiedTransformerOpensAsADesign() {
+    const eidesign::Expected<eidesign::Measurements, eidesign::MeasurementProblem> readings =
+        eidesign::readMeasurements(
+            R"({"supply": 230, "core": {"size": "66x32"}, "testWinding": {"turns": 20, "volts": 4.63},
+                "windings": [{"name": "mains", "openCircuitVolts": 230, "resistance": 40.2},
+                             {"name": "16 V", "openCircuitVolts": 16.9, "resistance": 0.27}],
+                "noLoad": [{"volts": 230, "amps": 0.142, "watts": 5.5}]})");
+    QVERIFY(readings);
+    QString result;
+    m_dialogs->expect([&](QWidget& widget) {
+        auto* dialog = qobject_cast<eidesign::ui::IdentifyDialog*>(&widget);
+        QVERIFY(dialog);
+        auto* open = dialog->findChild<QPushButton*>(u"identifyOpen"_s);
+        QVERIFY(!open->isEnabled());
+        dialog->setMeasurements(*readings);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(u"identifyRun"_s), Qt::LeftButton);
+        result = dialog->findChild<QLabel*>(u"identifyResult"_s)->text();
+        if (const QString shot = qEnvironmentVariable("EIDESIGN_IDENTIFY_SCREENSHOT");
+            !shot.isEmpty())
+            dialog->grab().save(shot, "PNG");
+        QVERIFY(open->isEnabled());
+        QTest::mouseClick(open, Qt::LeftButton);
+    });
+    action("actionIdentify")->trigger();
+    QVERIFY2(result.contains(u"990"_s), qPrintable(result));
+    QCOMPARE(text(Field::chkCore), u"1"_s);
+    QCOMPARE(text(Field::TxtEI), u"66"_s);
+    QCOMPARE(text(Field::txtW1), u"990"_s);
+    QCOMPARE(text(Field::TextN1), u"990"_s);
+    QCOMPARE(text(Field::TextN2), u"73"_s);
+    QCOMPARE(text(Field::txtd10), u"0.27"_s);
+    QVERIFY(m_window->form().resultsCurrent());
+    QVERIFY(m_window->filePath().isEmpty());
 }
 
 QTEST_MAIN(DocumentWindowTest)

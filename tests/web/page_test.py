@@ -38,6 +38,9 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE = None
 CLI = None
+# The measurements of the command line's identify case, which the page's boxes repeat.
+IDENTIFY_FOUND = (pathlib.Path(__file__).resolve().parent.parent / "cli" / "cases" /
+                  "identify_found.json")
 
 SEVEN_SECONDARIES = {
     "cboU2": "9", "cboI2": "0.1", "cboU3": "12", "cboI3": "0.5", "cboU4": "5", "cboI4": "0.2",
@@ -975,10 +978,12 @@ class ResultsAsTheWindowShowsThem(PageTest):
             page.element(name).click()
             page.element(name).send_keys("9")
         self.assertEqual(page.fields_json(), before)
-        # Tab from the first input goes through every input and command, and no result.
+        # Tab from the first input goes through every input and command, and no result; the
+        # slack takes it past the controls outside the form (the toolbar, the supply) and
+        # round to the form again.
         page.element("cboU1").click()
         reached = set()
-        for _ in range(len(TAB_ORDER) + 12):
+        for _ in range(len(TAB_ORDER) + 18):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
             reached.add(self.driver.execute_script(
                 "return document.activeElement.closest('#Form1') && document.activeElement.id"))
@@ -1225,6 +1230,23 @@ class DcRequirements(PageTest):
         self.assertTrue(page.element("dcCentreTap").is_enabled())
 
 
+class MainsRow(PageTest):
+    """The mains below the form: the form's caption names the frequency, and the design is
+    judged at its corners as on the command line."""
+
+    def test_fifty_sixty_is_named_and_judged_at_the_corners(self):
+        page = self.page
+        page.load()
+        page.type("cboU2", "12")
+        page.type("cboI2", "2")
+        page.type("mainsHz", "50/60")
+        self.assertEqual(page.element("Label3(2)").text, "工作频率：50/60Hz")
+        page.calculate([])
+        want, _ = cli_json("--secondary", "12:2", "--frequency", "50/60")
+        self.assertEqual(page.element("txtRO").get_attribute("value"), want["fields"]["txtRO"])
+        self.assertIn("+10 % 50 Hz", want["fields"]["txtRO"])
+
+
 class ConstructionPanel(PageTest):
     """The Construction button's dialog: its texts go to the core with the design, a change
     is calculated at once, and the figures are the command line's with the same options."""
@@ -1298,6 +1320,35 @@ class CoreDimensionsPanel(PageTest):
         page.type("cdSize", "66")
         page.calculate([], press=lambda: page.element("cdOk").click())
         self.assert_as_the_command_line("66x30", ("TxtEI", "txtG11"))
+
+
+class IdentifyPanel(PageTest):
+    """The Identify button's dialog: the readings go to the core as the measurement file's
+    JSON, and the design it opens is the one --identify gives on the command line."""
+
+    def test_readings_open_the_design_the_command_line_gives(self):
+        page = self.page
+        page.load()
+        page.element("cmdIdentify").click()
+        for name, text in (("idSupply", "230"), ("idCore", "66x32"), ("idTestTurns", "20"),
+                           ("idTestVolts", "4.63"), ("idName0", "mains"), ("idVolts0", "230"),
+                           ("idOhms0", "40.2"), ("idName1", "16 V"), ("idVolts1", "16.9"),
+                           ("idOhms1", "0.27"), ("idNoLoadVolts0", "230"),
+                           ("idNoLoadAmps0", "0.142"), ("idNoLoadWatts0", "5.5"),
+                           ("idTemperature", "22")):
+            page.type(name, text)
+        self.assertFalse(page.element("idOpen").is_enabled())
+        page.element("idRun").click()
+        self.assertIn("990", page.element("idResult").text)
+        self.assertTrue(page.element("idOpen").is_enabled())
+        page.element("idOpen").click()
+        want, _ = cli_json("--identify", str(IDENTIFY_FOUND))
+        wait(self.driver, 10, lambda _: page.fields().get("TextN1") == want["fields"]["TextN1"])
+        fields = page.fields()
+        for name in ("chkCore", "TxtEI", "txtH", "txtW1", "TextN1", "TextN2", "txtd10",
+                     "txtd20", "cboU2", "cboI2", "TextK1", "TextK2"):
+            self.assertEqual(fields[name], want["fields"][name], name)
+        self.assertEqual(fields["TextN2"], "73")
 
 
 def main():

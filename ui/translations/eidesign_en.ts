@@ -767,6 +767,11 @@ Released under the MIT licence.</translation>
         <extracomment>View &gt; Actual Size.</extracomment>
         <translation>&amp;Actual Size</translation>
     </message>
+    <message>
+        <source>识别变压器(&amp;I)…</source>
+        <extracomment>File &gt; Identify a transformer: the turns, wires and capacity of one from its readings.</extracomment>
+        <translation>&amp;Identify a Transformer…</translation>
+    </message>
 </context>
 <context>
     <name>eidesign::ui::GuideDialog</name>
@@ -774,6 +779,75 @@ Released under the MIT licence.</translation>
         <source>说明</source>
         <extracomment>The title of Help &gt; Guide.</extracomment>
         <translation>Guide</translation>
+    </message>
+</context>
+<context>
+    <name>eidesign::ui::IdentifyDialog</name>
+    <message>
+        <source>识别变压器</source>
+        <extracomment>Title of the dialog that identifies a transformer from what was measured on it.</extracomment>
+        <translation>Identify a Transformer</translation>
+    </message>
+    <message>
+        <source>电源电压 (V)</source>
+        <extracomment>Identify dialog: the mains the readings were taken at.</extracomment>
+        <translation>Supply voltage (V)</translation>
+    </message>
+    <message>
+        <source>铁心（尺寸x叠厚，mm）</source>
+        <extracomment>Identify dialog: the core as lamination size x stack height in mm.</extracomment>
+        <translation>Core (size x stack, mm)</translation>
+    </message>
+    <message>
+        <source>测试绕组匝数</source>
+        <extracomment>Identify dialog: the turns of the test winding wound over the coil.</extracomment>
+        <translation>Test winding turns</translation>
+    </message>
+    <message>
+        <source>测试绕组电压 (V)</source>
+        <extracomment>Identify dialog: the volts the test winding shows at the supply.</extracomment>
+        <translation>Test winding volts (V)</translation>
+    </message>
+    <message>
+        <source>测电阻时温度 (°C)</source>
+        <extracomment>Identify dialog: the windings&apos; temperature when their resistance was read.</extracomment>
+        <translation>Temperature at the resistance reading (°C)</translation>
+    </message>
+    <message>
+        <source>绕组</source>
+        <extracomment>Identify dialog, windings table: the columns; the first row is the primary.</extracomment>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>开路电压 (V)</source>
+        <translation>Open-circuit volts (V)</translation>
+    </message>
+    <message>
+        <source>直流电阻 (Ω)</source>
+        <translation>DC resistance (Ω)</translation>
+    </message>
+    <message>
+        <source>空载电压 (V)</source>
+        <extracomment>Identify dialog, no-load table: the columns, each reading optional.</extracomment>
+        <translation>No-load volts (V)</translation>
+    </message>
+    <message>
+        <source>空载电流 (A)</source>
+        <translation>No-load current (A)</translation>
+    </message>
+    <message>
+        <source>空载功率 (W)</source>
+        <translation>No-load watts (W)</translation>
+    </message>
+    <message>
+        <source>识别(&amp;I)</source>
+        <extracomment>Identify dialog: works out the turns, wires and capacity from the readings.</extracomment>
+        <translation>&amp;Identify</translation>
+    </message>
+    <message>
+        <source>打开为设计(&amp;O)</source>
+        <extracomment>Identify dialog: opens the design the readings identify in the window.</extracomment>
+        <translation>&amp;Open as Design</translation>
     </message>
 </context>
 <context>

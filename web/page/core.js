@@ -50,6 +50,7 @@ export async function loadCore() {
         "form", "language", "guide", "calculate", "fix", "fix_found", "cancelled", "remedy", "undo", "redo",
         "other_cores", "other_cores_found", "capacity", "capacity_found", "panel", "dc", "clear",
         "marks", "report", "save", "open"].map(call);
+    const identify = call("identify");
     const command = (run) => (request, code) => JSON.parse(run(JSON.stringify(request), code));
     return {
         form: () => JSON.parse(form()),
@@ -83,6 +84,7 @@ export async function loadCore() {
                 module._free(address);
             }
         },
+        identify: (measurements, open, code) => JSON.parse(identify(measurements, open ? 1 : 0, code)),
         wasm,
     };
 }

@@ -7,6 +7,7 @@ import { loadCore } from "./core.js";
 import { Construction } from "./construction.js";
 import { CoreDimensions } from "./core_dimensions.js";
 import { DcRequirements } from "./dc_form.js";
+import { Identify } from "./identify.js";
 import { designFileName, downloadText, fileBytes } from "./files.js";
 import { drawForm, drawPageControls, labelForPhones, orderForPhones, retranslateForm, setCaption } from "./form.js";
 import { fillIn, htmlLanguage, kPageTranslations, pageWord, translate, withoutAccessKey } from "./language.js";
@@ -81,7 +82,10 @@ async function startPage() {
     for (const name of ["mainsHz", "mainsLow", "mainsHigh"]) {
         const input = byId(name);
         drawn.fields.set(name, input);
-        input.addEventListener("input", () => edited());
+        input.addEventListener("input", () => {
+            edited();
+            showMains();
+        });
         input.addEventListener("keydown", (event) => {
             if (event.key === "Enter")
                 calculate();
@@ -145,6 +149,15 @@ async function startPage() {
         return texts;
     }
 
+    // The form's caption names the frequency the design is for: "50" in its text, in either
+    // language, becomes the mains field's "60" or "50/60".
+    const frequencyCaption = drawn.texts.find((text) => text.source === "工作频率：50Hz");
+    function showMains() {
+        if (frequencyCaption)
+            frequencyCaption.element.textContent = tr(drawn.context, frequencyCaption.source)
+                .replace("50", byId("mainsHz").value);
+    }
+
     function showFields(texts) {
         undrawn = {};
         // Records of the fields leave out the tick box while it is not ticked, and the
@@ -162,6 +175,7 @@ async function startPage() {
             input.scrollLeft = 0;
         }
         given.box.checked = given.box.value === "1";
+        showMains();
     }
 
     // Which boxes the user types into is the core's to say ("inputs" of each answer): a
@@ -610,6 +624,22 @@ async function startPage() {
             then();
     });
 
+    // Identify a transformer: the design its readings give opens as a new one, calculated.
+    const identify = new Identify({
+        identify: core.identify,
+        whenSaved,
+        opened: (result) => {
+            hideMessage();
+            showFields(result.fields);
+            marks.clearAll();
+            showState(result);
+            showPanel(null);
+            page.name = "";
+            page.file = "";
+            calculate();
+        },
+    });
+
     const picker = byId("openFile");
     picker.addEventListener("change", () => {
         const [file] = picker.files;
@@ -623,6 +653,7 @@ async function startPage() {
         document.documentElement.lang = htmlLanguage(code);
         document.title = fillIn(tr(kDocumentContext, "EI变压器设计 %1"), layout.version);
         retranslateForm(drawn, code);
+        showMains();
         labelForPhones(formElement, withoutAccessKey(tr(kWindowContext, "整流负载(&L)…")));
         byId("cmdOpen").textContent = withoutAccessKey(tr(kDocumentContext, "打开(&O)…"));
         byId("cmdSave").textContent = withoutAccessKey(tr(kDocumentContext, "保存(&S)"));
@@ -665,6 +696,7 @@ async function startPage() {
         dc.setLanguage(code);
         construction.setLanguage(code);
         coreDimensions.setLanguage(code);
+        identify.setLanguage(code);
         const state = core.marks(fieldTexts(), code);
         if (!state.refused)
             showState(state);
