@@ -38,20 +38,15 @@ struct WindingValues {
 
 /// The working values of one run; every value starts at 0.
 struct DesignValues {
-    double P2 = 0;                ///< output power, W
-    PerWinding loadU{};           ///< every secondary's voltage as read, V (S1 to S7)
-    PerWinding loadI{};           ///< and its current, A
-    bool givenCore = false;       ///< the core was given (chkCore), not selected
-    double EI = 0;                ///< core size as read back from TxtEI
-    double H = 0;                 ///< stack height, mm
-    double Pmax = 0;              ///< rated power of the selection row, W
-    std::optional<double> Bshown; ///< flux density the selection row shows, T
-    CoreData core;                ///< lamination and bobbin data of EI
-    bool coreDerived = false;     ///< core is derived from its dimensions, not the tables
-    bool coreFullSet = false;     ///< a given core by its dimensions (coreTongue ...)
-    /// A given core of a size other than the selection sizes: the selection size whose
-    /// working flux density it takes, having none of its own.
-    std::optional<double> constantsFrom;
+    double P2 = 0;                           ///< output power, W
+    PerWinding loadU{};                      ///< every secondary's voltage as read, V (S1 to S7)
+    PerWinding loadI{};                      ///< and its current, A
+    bool givenCore = false;                  ///< the core was given (chkCore), not selected
+    double EI = 0;                           ///< core size as read back from TxtEI
+    double H = 0;                            ///< stack height, mm
+    double Pmax = 0;                         ///< rated power of the selection row, W
+    std::optional<double> Bshown;            ///< flux density the selection row shows, T
+    CoreData core;                           ///< lamination and bobbin data of EI
     double Wcore = 0;                        ///< core weight, kg
     double B = 0;                            ///< working flux density, T
     double TPV = 0;                          ///< turns per volt
@@ -77,6 +72,14 @@ struct DesignValues {
     std::array<int, 9> woundAlike{};
     /// How the coil is built and insulated (design/construction.h), as its fields read.
     Construction construction;
+    /// The given core is derived from its dimensions (tables/core_dimensions.h), not the
+    /// core tables.
+    bool coreDerived = false;
+    /// The given core is given by its dimensions (coreTongue ...), not by its size number.
+    bool coreFullSet = false;
+    /// A given core of a size other than the selection sizes: the selection size whose
+    /// working flux density it takes, having none of its own.
+    std::optional<double> constantsFrom;
 };
 
 /// What a run came to: completed, or stopped with a reason; and its working values.
