@@ -112,7 +112,8 @@ TEST(CoreDimensions, SizesOffTheTablesAreScraplessAndTakeTheNearestTongue) {
 TEST(CoreDimensions, EveryTableStackIsWithinTheStackLimits) {
     for (double EI : kGivenCoreSizes) {
         const double a = lookupCoreData(EI).tongue;
-        for (double H : tableStacks(EI).heights()) {
+        const TableStacks stacks = tableStacks(EI);
+        for (double H : stacks.heights()) {
             EXPECT_GE(H, kLeastStack * a) << EI << " x " << H;
             EXPECT_LE(H, kMostStack * a) << EI << " x " << H;
         }
