@@ -155,8 +155,7 @@ const CalculateResult* DesignSession::applyRemedy(std::size_t index, FormFields&
     // was answered with there.
     eidesign::applyRemedy(m_carried, fields, list.provenOn, list.remedies[index]);
     AnsweringFields answered(fields, list.answer);
-    CalculateResult result =
-        calculateCommand(m_carried, answered, language, m_showing, m_factors);
+    CalculateResult result = calculateCommand(m_carried, answered, language, m_showing, m_factors);
     m_last = std::move(result);
     took(fields, list.answer);
     list.applied = index;
