@@ -251,11 +251,11 @@ double magnetisingCurrent(double B, double lm, double N1, double extraGap) {
     // B / mu0 across the joints, both in phase with the flux; their RMS is
     // sqrt(lm^2 <H^2> + 2 lm g / mu0 B <H sin> + (g B / mu0)^2 / 2).
     const CycleMeans means = cycleMeans(B);
-    const double steel = 0.001 * lm;                        // m
+    const double steel = 0.001 * lm; // m
     // A shop profile's gap adds to the allowance; a joint has no gap below none.
     const double joint = kJointGap + extraGap;
     const double gap = 0.001 * (kJointsInPath * (joint > 0 ? joint : 0)); // m
-    const double gapField = B / kMu0;                       // A/m at the peak
+    const double gapField = B / kMu0;                                     // A/m at the peak
     const double square = steel * steel * means.square +
                           2 * steel * (gap * gapField) * means.inPhase +
                           (gap * gapField) * (gap * gapField) / 2;
