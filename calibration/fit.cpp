@@ -541,8 +541,10 @@ std::string calibrationText(const Calibration& c, Language language) {
         column(formatFixed(row.measured, row.decimals));
         column(formatFixed(row.unfitted, row.decimals));
         column(formatFixed(row.fitted, row.decimals));
-        std::string share = residual >= 0 ? "+" : "";
-        share.append(formatFixed(residual, 1));
+        // A residual that rounds to zero is "+0.0 %", never "-0.0 %".
+        const std::string digits = formatFigure(residual, 1);
+        std::string share = digits.front() == '-' ? "" : "+";
+        share.append(digits);
         share.append(" %");
         column(share);
         out.append("\n");
@@ -557,8 +559,8 @@ std::string calibrationText(const Calibration& c, Language language) {
         const std::string name = windingName(ch.winding);
         const std::string before = formatFigure(ch.deviationBefore * 100, 1);
         const std::string after = formatFigure(ch.deviationAfter * 100, 1);
-        const std::string sb = ch.deviationBefore < 0 ? "" : "+";
-        const std::string sa = ch.deviationAfter < 0 && after != "0.0" ? "" : "+";
+        const std::string sb = before.front() == '-' ? "" : "+";
+        const std::string sa = after.front() == '-' ? "" : "+";
         if (z) {
             out += "  " + name + "：" + formatNumber(ch.turnsBefore) + " → " +
                    formatNumber(ch.turnsAfter) + " 匝（电压栏 " + ch.voltsBefore + " → " +

@@ -1,6 +1,7 @@
 #include "calibration/shop_profile.h"
 
 #include "estimates/estimates.h"
+#include "text/number_text.h"
 #include "text/utf8.h"
 #include "json/json_reader.h"
 #include "json/json_writer.h"
@@ -39,6 +40,25 @@ std::string profileSentence(const ShopFactors& factors, Language language) {
     if (language == Language::Chinese)
         return "估算已按车间配置“" + factors.profile + "”校准。";
     return "Estimates calibrated with the shop profile “" + factors.profile + "”.";
+}
+
+std::string profileFactorsSentence(const ShopFactors& factors, Language language) {
+    if (!factors.chosen())
+        return {};
+    const bool zh = language == Language::Chinese;
+    // Built by appending: g++ 12 warns (-Wrestrict) of a false overlap in a + chain here.
+    std::string gap = factors.jointGap > 0 ? "+" : "";
+    gap.append(formatFixed(factors.jointGap, 4));
+    gap.append(" mm");
+    if (zh)
+        return "其系数：铁损 × " + formatFixed(factors.coreLoss, 3) + "，接缝气隙 " + gap +
+               "，绕组厚度 × " + formatFixed(factors.build, 3) + "，平均匝长 × " +
+               formatFixed(factors.meanTurn, 3) + "，温升 × " + formatFixed(factors.thermal, 3) +
+               "；本方法自身的数值不受影响。";
+    return "Its factors: core loss × " + formatFixed(factors.coreLoss, 3) + ", joint gap " + gap +
+           ", build × " + formatFixed(factors.build, 3) + ", mean turn × " +
+           formatFixed(factors.meanTurn, 3) + ", rise × " + formatFixed(factors.thermal, 3) +
+           "; the method's own figures are as it gives them.";
 }
 
 ShopFactors ShopProfile::factors() const {

@@ -42,6 +42,10 @@ std::string shopProfileJson(const ShopProfile& profile);
 /// readable design give under their estimates; empty without a profile.
 std::string profileSentence(const ShopFactors& factors, Language language);
 
+/// The profile's factors in a sentence for the sheet: "Its factors: core loss × 0.600, joint
+/// gap -0.0100 mm, build × 1.067, mean turn × 1.047, rise × 0.962."; empty without a profile.
+std::string profileFactorsSentence(const ShopFactors& factors, Language language);
+
 /// Reads a profile's JSON text; the refusal names the key and what it must be.
 Expected<ShopProfile, std::string> readShopProfile(std::string_view json, Language language);
 

@@ -20,7 +20,7 @@ namespace {
 
 // What the measurements box starts with: every key the core reads, with figures to type over.
 constexpr const char* kTemplate = R"({"supply": 230,
- "noLoad": {"volts": 230, "amps": 0.085, "watts": 2.6},
+ "noLoad": {"volts": 230, "amps": 0.092, "watts": 2.6},
  "secondaries": [{"name": "S1", "openCircuitVolts": 13.6,
                   "loadAmps": 3, "loadedVolts": 11.45}],
  "resistances": [{"name": "P1", "ohms": 78.5, "celsius": 22},

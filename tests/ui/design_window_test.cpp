@@ -1491,8 +1491,8 @@ void DesignWindowTest::calibrationDialogFitsAndChoosesTheProfile() {
         dialog.findChild<QPushButton*>(u"useProfile"_s)->click();
     });
     m_window->calibrateFromUnit();
-    // The dialog's own example: the core-loss factor 0.600, as the command line fits it.
-    QVERIFY2(table.contains(u"0.600 ± 0.024"_s), qPrintable(table));
+    // The dialog's own example: the core-loss factor 0.585, as the command line fits it.
+    QVERIFY2(table.contains(u"0.585 ± 0.024"_s), qPrintable(table));
     QCOMPARE(m_window->profileName(), std::string("bench1"));
     QVERIFY(m_window->lastReport());
     QCOMPARE(m_window->lastReport()->values.factors.profile, std::string("bench1"));
