@@ -84,8 +84,8 @@ public:
     /// Calculate.
     const CalculateResult& calculate(FormFields& fields, Language language);
     /// Chooses the shop profile whose factors the next Calculate's estimates, fills and rise
-    /// check take (calibration/shop_profile.h); the default, neutral, is none. A Fix proves
-    /// its remedies without it.
+    /// check take (calibration/shop_profile.h), and the remedies and the capacity proven on
+    /// that run; the default, neutral, is none.
     void chooseProfile(ShopFactors factors) { m_factors = std::move(factors); }
     /// The shop profile's factors chosen, neutral when none is.
     const ShopFactors& profile() const { return m_factors; }
