@@ -253,6 +253,27 @@ void reissue(Calibration& calibration, const FieldTexts& design, const FieldText
     }
 }
 
+// The table's labels take this many terminal columns: the longest, "S1 负载电压（热态） (V)",
+// and one to spare.
+constexpr std::size_t kLabelColumns = 28;
+
+// Columns a text takes in a terminal: CJK characters and full-width forms two, any other one.
+std::size_t terminalWidth(std::string_view text) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        // Three-byte sequences from U+2E80 on (E2 BA 80) are the wide ones the labels use.
+        const bool wide =
+            length == 3 &&
+            (lead > 0xE2 ||
+             (static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]) >= 0xBA));
+        columns += wide ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
 std::string sourceLine(const DesignValues& values, const UnitMeasurements& m) {
     std::string s = "EI-" + formatNumber(values.EI) + " × " + formatNumber(values.H) + ", " +
                     formatNumber(values.U1) + " V";
@@ -510,7 +531,7 @@ std::string calibrationText(const Calibration& c, Language language) {
         const auto kind = static_cast<FactorKind>(i);
         const FactorFit& fit = c.fits[i];
         const bool gap = kind == FactorKind::JointGap;
-        std::string line = "  " + factorName(kind, language) + ": ";
+        std::string line = "  " + factorName(kind, language) + (z ? "：" : ": ");
         if (!fit.fitted) {
             line += formatFixed(fit.value, gap ? 4 : 3) + (gap ? " mm" : "") +
                     (z ? "（未测量，保持中性）" : " (not measured: neutral)");
@@ -524,20 +545,28 @@ std::string calibrationText(const Calibration& c, Language language) {
         }
         out += line + "\n";
     }
-    out += z ? "\n测量值         实测   未拟合   拟合后   残差\n"
-             : "\nMeasurement               measured  unfitted    fitted  residual\n";
+    // The labels padded to one column in the terminal (a Chinese character two wide), each
+    // figure right-aligned in ten.
+    const auto label = [&out](const std::string& text) {
+        out.append(text);
+        const std::size_t columns = terminalWidth(text);
+        out.append(columns < kLabelColumns ? kLabelColumns - columns : 1, ' ');
+    };
+    const auto column = [&out](const std::string& text) {
+        const std::size_t columns = terminalWidth(text);
+        out.append(columns < 10 ? 10 - columns : 1, ' ');
+        out.append(text);
+    };
+    out.append("\n");
+    label(z ? "测量值" : "Measurement");
+    for (const char* heading :
+         z ? std::array<const char*, 4>{"实测", "未拟合", "拟合后", "残差"}
+           : std::array<const char*, 4>{"measured", "unfitted", "fitted", "residual"})
+        column(heading);
+    out.append("\n");
     for (const FitRow& row : c.rows) {
         const double residual = (row.measured - row.fitted) / row.measured * 100;
-        std::string label = row.quantity + " (" + row.unit + ")";
-        const std::size_t width = 26;
-        if (!z && label.size() < width)
-            label.append(width - label.size(), ' ');
-        // Right-aligned in ten columns.
-        const auto column = [&out](const std::string& text) {
-            out.append(text.size() < 10 ? 10 - text.size() : 1, ' ');
-            out.append(text);
-        };
-        out.append(label);
+        label(row.quantity + " (" + row.unit + ")");
         column(formatFixed(row.measured, row.decimals));
         column(formatFixed(row.unfitted, row.decimals));
         column(formatFixed(row.fitted, row.decimals));
