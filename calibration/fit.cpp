@@ -411,16 +411,24 @@ Expected<Calibration, std::string> calibrate(const FieldTexts& design,
         double uc = 0;
         double ug = 0;
         if (watts) {
-            const NoLoadFactors off =
+            // Off upwards, or downwards where the estimates have no figure above.
+            NoLoadFactors off =
                 fitNoLoad(model, f, test, *watts * (1 + test.watts->accuracy), amps);
-            uc = uc + (off.coreLoss - fit.coreLoss) * (off.coreLoss - fit.coreLoss);
-            ug = ug + (off.jointGap - fit.jointGap) * (off.jointGap - fit.jointGap);
+            if (off.failed)
+                off = fitNoLoad(model, f, test, *watts * (1 - test.watts->accuracy), amps);
+            if (!off.failed) {
+                uc = uc + (off.coreLoss - fit.coreLoss) * (off.coreLoss - fit.coreLoss);
+                ug = ug + (off.jointGap - fit.jointGap) * (off.jointGap - fit.jointGap);
+            }
         }
         if (amps) {
-            const NoLoadFactors off =
-                fitNoLoad(model, f, test, watts, *amps * (1 + test.amps->accuracy));
-            uc = uc + (off.coreLoss - fit.coreLoss) * (off.coreLoss - fit.coreLoss);
-            ug = ug + (off.jointGap - fit.jointGap) * (off.jointGap - fit.jointGap);
+            NoLoadFactors off = fitNoLoad(model, f, test, watts, *amps * (1 + test.amps->accuracy));
+            if (off.failed)
+                off = fitNoLoad(model, f, test, watts, *amps * (1 - test.amps->accuracy));
+            if (!off.failed) {
+                uc = uc + (off.coreLoss - fit.coreLoss) * (off.coreLoss - fit.coreLoss);
+                ug = ug + (off.jointGap - fit.jointGap) * (off.jointGap - fit.jointGap);
+            }
         }
         f.coreLoss = fit.coreLoss;
         f.jointGap = fit.jointGap;
@@ -441,8 +449,11 @@ Expected<Calibration, std::string> calibrate(const FieldTexts& design,
         const double t = fitThermal(model, f, measured.rise->value);
         if (std::isnan(t))
             return outsideSentence(language);
-        const double off =
-            fitThermal(model, f, measured.rise->value * (1 + measured.rise->accuracy));
+        double off = fitThermal(model, f, measured.rise->value * (1 + measured.rise->accuracy));
+        if (std::isnan(off))
+            off = fitThermal(model, f, measured.rise->value * (1 - measured.rise->accuracy));
+        if (std::isnan(off))
+            off = t;
         f.thermal = t;
         c.fits[static_cast<std::size_t>(FactorKind::Thermal)] = {
             t, std::fabs(off - t), true, t == kThermalLow || t == kThermalHigh};
