@@ -1,5 +1,6 @@
 #include "ui/document_window.h"
 
+#include "ui/calibration_dialog.h"
 #include "ui/construction_dialog.h"
 
 #include "report/design_report.h"
@@ -237,6 +238,13 @@ void DocumentWindow::createMenus() {
     design->addSeparator();
     waiting << add(design, ConstructionDialog::commandText(), "actionConstruction", {},
                    [this] { m_form->editConstruction(); });
+    design->addSeparator();
+    waiting << add(design, CalibrationDialog::commandText(), "actionCalibrate", {},
+                   [this] { m_form->calibrateFromUnit(); });
+    waiting << add(design, DesignWindow::chooseProfileText(), "actionChooseProfile", {},
+                   [this] { m_form->chooseShopProfile(); });
+    waiting << add(design, DesignWindow::noProfileText(), "actionNoProfile", {},
+                   [this] { m_form->clearShopProfile(); });
     design->addSeparator();
     QAction* capacity =
         add(design, DesignWindow::capacityText(), "actionShowCapacity",

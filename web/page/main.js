@@ -4,6 +4,7 @@
 // are, and what the core gives back is shown as it is.
 
 import { loadCore } from "./core.js";
+import { Calibration } from "./calibration.js";
 import { Construction } from "./construction.js";
 import { DcRequirements } from "./dc_form.js";
 import { Identify } from "./identify.js";
@@ -303,6 +304,20 @@ async function startPage() {
         return result;
     }
     const calculate = () => run("calculate");
+
+    // Calibrate from a wound unit and the shop profile: a profile chosen is calculated with at
+    // once, as the window does; a refused file says why and changes nothing.
+    const calibration = new Calibration({
+        core,
+        fieldTexts: () => fieldTexts(),
+        code: () => page.code,
+        chosen: (result) => {
+            if (result.error !== undefined || result.refused)
+                showMessage(result.error ?? result.refused.reason);
+            else
+                calculate();
+        },
+    });
 
     // The capacity of the design the form shows: calculated first if it has changed, and
     // searched in the worker once per run.
@@ -671,6 +686,7 @@ async function startPage() {
         dc.setLanguage(code);
         construction.setLanguage(code);
         identify.setLanguage(code);
+        calibration.setLanguage(code);
         const state = core.marks(fieldTexts(), code);
         if (!state.refused)
             showState(state);
