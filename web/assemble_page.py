@@ -25,10 +25,11 @@ has a text that spans lines, where a line could start with //.)
 
 import argparse
 import base64
-import gzip
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 
 IMPORT = re.compile(r'^import\s*\{([^}]*)\}\s*from\s*"\./([\w.-]+\.js)";\s*$', re.M)
 EXPORT = re.compile(r"^export\s+(?=(?:async\s+)?function|const|let|class)", re.M)
@@ -54,6 +55,19 @@ script.textContent = await new Response(new Blob([packed]).stream()
     .pipeThrough(new DecompressionStream("gzip"))).text();
 document.head.append(script);
 """
+
+
+def packed(data):
+    """`data` gzipped by zopfli, in base64: a gzip stream that DecompressionStream reads, some
+    5 % smaller than gzip -9's, and the same bytes on every run (zopfli's header holds no
+    time)."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = pathlib.Path(folder) / "data"
+        source.write_bytes(data)
+        done = subprocess.run(["zopfli", "-c", "--i15", str(source)], capture_output=True)
+    if done.returncode != 0:
+        fail("zopfli failed: " + done.stderr.decode(errors="replace"))
+    return base64.b64encode(done.stdout).decode("ascii")
 
 
 def fail(message):
@@ -138,17 +152,14 @@ def main():
         fail("no *.worker.js among the sources")
 
     core = args.core.read_text(encoding="utf-8")
-    # mtime 0: the same core gives the same page, byte for byte.
-    wasm = base64.b64encode(gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0))
+    wasm = packed(args.wasm.read_bytes())
     # The modules gzipped too, a quarter of their size: the page unpacks them as it does the
     # core, and imports them from a Blob of their text.
-    modules_packed = base64.b64encode(
-        gzip.compress(join_modules(modules).encode("utf-8"), compresslevel=9, mtime=0)
-    ).decode("ascii")
+    modules_packed = packed(join_modules(modules).encode("utf-8"))
     replacements = {
         "<!-- page:style -->": "<style>\n" + "\n".join(css) + "</style>",
         "<!-- page:scripts -->": '<script type="application/gzip" id="coreWasm">'
-        + wasm.decode("ascii") + "</script>\n"
+        + wasm + "</script>\n"
         + '<script id="coreFactory">\n' + inline_script(core) + "\n</script>\n"
         + '<script type="text/plain" id="searchWorker">\n' + inline_script(worker) + "</script>\n"
         + '<script type="application/gzip" id="pageModules">' + modules_packed + "</script>\n"
