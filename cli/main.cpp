@@ -188,21 +188,29 @@ struct DesignFiles {
     std::optional<std::string> profile;     ///< --profile: the shop profile the estimates take
 };
 
+// Measurements, a profile and a price list are a few hundred bytes: 64 kB is far more than
+// one needs.
+constexpr std::size_t kSmallFileBytes = 64 * 1024;
+
+// Why a small file of --calibrate, --profile, --identify or --prices could not be read.
+std::string smallFileProblem(const FileReadFailure& failure, Language language) {
+    const bool zh = language == Language::Chinese;
+    return failure.reason == FileReadFailure::Reason::NotRegularFile
+               ? notRegularFileClause(failure.kind, language)
+           : failure.reason == FileReadFailure::Reason::TooLarge
+               ? std::string(zh ? "文件大于 64 kB" : "it is larger than 64 kB")
+               : failure.error.message();
+}
+
 // A small JSON file of --calibrate or --profile, read whole; nothing, saying why, where it
 // cannot be read.
 std::optional<std::string> readSmallFile(const std::string& path, std::string_view what,
                                          Language language) {
     const bool zh = language == Language::Chinese;
-    // Measurements and a profile are a few hundred bytes: 64 kB is far more than one needs.
-    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, kSmallFileBytes);
     if (bytes)
         return *bytes;
-    const FileReadFailure& failure = bytes.error();
-    const std::string why = failure.reason == FileReadFailure::Reason::NotRegularFile
-                                ? notRegularFileClause(failure.kind, language)
-                            : failure.reason == FileReadFailure::Reason::TooLarge
-                                ? (zh ? "文件大于 64 kB" : "it is larger than 64 kB")
-                                : failure.error.message();
+    const std::string why = smallFileProblem(bytes.error(), language);
     std::cerr << "eidesign-cli: " << (zh ? "无法读取" : "cannot read the ") << what << ' ' << path
               << (zh ? "：" : ": ") << why << '\n';
     return std::nullopt;
@@ -251,16 +259,10 @@ int calibrateOnce(const InMemoryFields& fields, const std::optional<std::string>
 // The unit prices of --prices; nothing, saying why, where they cannot be read.
 bool readPrices(const std::string& path, std::optional<PriceList>& prices, Language language) {
     const bool zh = language == Language::Chinese;
-    // A price list is a few lines: 64 kB is far more than one needs.
-    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, kSmallFileBytes);
     std::string why;
     if (!bytes) {
-        const FileReadFailure& failure = bytes.error();
-        why = failure.reason == FileReadFailure::Reason::NotRegularFile
-                  ? notRegularFileClause(failure.kind, language)
-              : failure.reason == FileReadFailure::Reason::TooLarge
-                  ? (zh ? "文件大于 64 kB" : "it is larger than 64 kB")
-                  : failure.error.message();
+        why = smallFileProblem(bytes.error(), language);
     } else if (Expected<PriceList, PriceListProblem> list = parsePriceList(*bytes); !list) {
         why = describe(list.error(), language);
     } else {
@@ -290,16 +292,10 @@ bool writeBom(const std::string& path, const std::string& csv, Language language
 // where the file cannot be read or identifies no design.
 std::optional<Identification> identifyFromFile(const std::string& path, Language language) {
     const bool zh = language == Language::Chinese;
-    // A measurement file is a few hundred bytes: 64 kB is far more than one needs.
-    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, kSmallFileBytes);
     std::string why;
     if (!bytes) {
-        const FileReadFailure& failure = bytes.error();
-        why = failure.reason == FileReadFailure::Reason::NotRegularFile
-                  ? notRegularFileClause(failure.kind, language)
-              : failure.reason == FileReadFailure::Reason::TooLarge
-                  ? (zh ? "文件大于 64 kB" : "it is larger than 64 kB")
-                  : failure.error.message();
+        why = smallFileProblem(bytes.error(), language);
     } else if (Expected<Measurements, MeasurementProblem> read = readMeasurements(*bytes); !read) {
         why = describe(read.error(), language);
     } else if (Expected<Identification, IdentifyFailure> found = identifyTransformer(*read);
