@@ -2,6 +2,8 @@
 // --batch it designs one transformer from options and prints it; with
 // --batch it answers JSON Lines sessions on stdin, one line out per line in.
 
+#include "calibration/fit.h"
+#include "calibration/shop_profile.h"
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/identify_output.h"
@@ -173,28 +175,94 @@ std::string_view stoppedPrefix(Language language) {
 
 // The files of one design besides its options.
 struct DesignFiles {
-    std::optional<std::string> design;   ///< --design: the fields to start from
-    std::optional<std::string> save;     ///< --save: where the completed design goes
-    std::optional<std::string> name;     ///< --name: the design's name in the saved file
-    std::optional<std::string> report;   ///< --report: the HTML report
-    std::optional<std::string> bom;      ///< --bom: the bill of materials as CSV
-    std::optional<std::string> prices;   ///< --prices: unit prices for the bill of materials
-    std::optional<std::string> identify; ///< --identify: measurements of a transformer
+    std::optional<std::string> design;      ///< --design: the fields to start from
+    std::optional<std::string> save;        ///< --save: where the completed design goes
+    std::optional<std::string> name;        ///< --name: the design's name in the saved file
+    std::optional<std::string> report;      ///< --report: the HTML report
+    std::optional<std::string> bom;         ///< --bom: the bill of materials as CSV
+    std::optional<std::string> prices;      ///< --prices: unit prices for the bill of materials
+    std::optional<std::string> identify;    ///< --identify: measurements of a transformer
+    std::optional<std::string> calibrate;   ///< --calibrate: measurements of a wound unit
+    std::optional<std::string> saveProfile; ///< --save-profile: where the fitted profile goes
+    std::optional<std::string> profileName; ///< --profile-name: the profile's name
+    std::optional<std::string> profile;     ///< --profile: the shop profile the estimates take
 };
+
+// Measurements, a profile and a price list are a few hundred bytes: 64 kB is far more than
+// one needs.
+constexpr std::size_t kSmallFileBytes = 64 * 1024;
+
+// Why a small file of --calibrate, --profile, --identify or --prices could not be read.
+std::string smallFileProblem(const FileReadFailure& failure, Language language) {
+    const bool zh = language == Language::Chinese;
+    return failure.reason == FileReadFailure::Reason::NotRegularFile
+               ? notRegularFileClause(failure.kind, language)
+           : failure.reason == FileReadFailure::Reason::TooLarge
+               ? std::string(zh ? "文件大于 64 kB" : "it is larger than 64 kB")
+               : failure.error.message();
+}
+
+// A small JSON file of --calibrate or --profile, read whole; nothing, saying why, where it
+// cannot be read.
+std::optional<std::string> readSmallFile(const std::string& path, std::string_view what,
+                                         Language language) {
+    const bool zh = language == Language::Chinese;
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, kSmallFileBytes);
+    if (bytes)
+        return *bytes;
+    const std::string why = smallFileProblem(bytes.error(), language);
+    std::cerr << "eidesign-cli: " << (zh ? "无法读取" : "cannot read the ") << what << ' ' << path
+              << (zh ? "：" : ": ") << why << '\n';
+    return std::nullopt;
+}
+
+// --calibrate: the fit of the unit wound to the design in `fields`, printed; with
+// --save-profile, saved as a shop profile.
+int calibrateOnce(const InMemoryFields& fields, const std::optional<std::string>& answer,
+                  const DesignFiles& files, Language language) {
+    const bool zh = language == Language::Chinese;
+    const std::optional<std::string> text =
+        readSmallFile(*files.calibrate, zh ? "测量文件" : "measurements", language);
+    if (!text)
+        return kExitFileFailed;
+    const Expected<UnitMeasurements, std::string> measured = readMeasurements(*text, language);
+    if (!measured) {
+        std::cerr << "eidesign-cli: " << *files.calibrate << (zh ? "：" : ": ") << measured.error()
+                  << '\n';
+        return kExitFileFailed;
+    }
+    const Expected<Calibration, std::string> fit =
+        calibrate(fields.texts(), answer, *measured, language);
+    if (!fit) {
+        std::cerr << "eidesign-cli: " << (zh ? "无法校准：" : "cannot calibrate: ") << fit.error()
+                  << '\n';
+        return kExitStopped;
+    }
+    writeOut(calibrationText(*fit, language));
+    if (!files.saveProfile)
+        return 0;
+    // The profile's name: --profile-name, else the file's own name without its extension.
+    const std::string name = files.profileName
+                                 ? *files.profileName
+                                 : std::filesystem::path(*files.saveProfile).stem().string();
+    const Expected<void, FileWriteFailure> written =
+        writeFileAtomically(*files.saveProfile, shopProfileJson(profileOf(*fit, name)));
+    if (!written) {
+        std::cerr << "eidesign-cli: " << (zh ? "无法写入车间配置 " : "cannot write the profile to ")
+                  << *files.saveProfile << (zh ? "：" : ": ") << describe(written.error(), language)
+                  << '\n';
+        return kExitFileFailed;
+    }
+    return 0;
+}
 
 // The unit prices of --prices; nothing, saying why, where they cannot be read.
 bool readPrices(const std::string& path, std::optional<PriceList>& prices, Language language) {
     const bool zh = language == Language::Chinese;
-    // A price list is a few lines: 64 kB is far more than one needs.
-    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, kSmallFileBytes);
     std::string why;
     if (!bytes) {
-        const FileReadFailure& failure = bytes.error();
-        why = failure.reason == FileReadFailure::Reason::NotRegularFile
-                  ? notRegularFileClause(failure.kind, language)
-              : failure.reason == FileReadFailure::Reason::TooLarge
-                  ? (zh ? "文件大于 64 kB" : "it is larger than 64 kB")
-                  : failure.error.message();
+        why = smallFileProblem(bytes.error(), language);
     } else if (Expected<PriceList, PriceListProblem> list = parsePriceList(*bytes); !list) {
         why = describe(list.error(), language);
     } else {
@@ -224,16 +292,10 @@ bool writeBom(const std::string& path, const std::string& csv, Language language
 // where the file cannot be read or identifies no design.
 std::optional<Identification> identifyFromFile(const std::string& path, Language language) {
     const bool zh = language == Language::Chinese;
-    // A measurement file is a few hundred bytes: 64 kB is far more than one needs.
-    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, kSmallFileBytes);
     std::string why;
     if (!bytes) {
-        const FileReadFailure& failure = bytes.error();
-        why = failure.reason == FileReadFailure::Reason::NotRegularFile
-                  ? notRegularFileClause(failure.kind, language)
-              : failure.reason == FileReadFailure::Reason::TooLarge
-                  ? (zh ? "文件大于 64 kB" : "it is larger than 64 kB")
-                  : failure.error.message();
+        why = smallFileProblem(bytes.error(), language);
     } else if (Expected<Measurements, MeasurementProblem> read = readMeasurements(*bytes); !read) {
         why = describe(read.error(), language);
     } else if (Expected<Identification, IdentifyFailure> found = identifyTransformer(*read);
@@ -319,8 +381,25 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         return line;
     });
 
+    if (files.calibrate)
+        return calibrateOnce(fields, answer, files, language);
+
     // One run, with nothing before it to carry over; with --fix, the run after the fix.
     DesignSession session;
+    if (files.profile) {
+        const bool zh = language == Language::Chinese;
+        const std::optional<std::string> text =
+            readSmallFile(*files.profile, zh ? "车间配置" : "profile", language);
+        if (!text)
+            return kExitFileFailed;
+        const Expected<ShopProfile, std::string> profile = readShopProfile(*text, language);
+        if (!profile) {
+            std::cerr << "eidesign-cli: " << *files.profile << (zh ? "：" : ": ") << profile.error()
+                      << '\n';
+            return kExitFileFailed;
+        }
+        session.chooseProfile(profile->factors());
+    }
     std::optional<FixResult> fixed;
     if (fix)
         fixed = session.fix(fields, language);
@@ -344,6 +423,21 @@ int designOnce(const DesignOptions& options, const std::optional<std::string>& a
         writeRun(writer, outcome.completed(), reason);
         writer.endArray();
         writeValues(writer, calculation, fields.texts(), otherCores, prices);
+        // The shop profile the estimates took, only when one is chosen.
+        if (const ShopFactors& profile = session.profile(); profile.chosen()) {
+            writer.key("profile");
+            writer.startObject();
+            writer.key("name");
+            writer.string(profile.profile);
+            for (const auto& [key, value] :
+                 {std::pair{"coreLoss", profile.coreLoss}, std::pair{"jointGap", profile.jointGap},
+                  std::pair{"build", profile.build}, std::pair{"meanTurn", profile.meanTurn},
+                  std::pair{"thermal", profile.thermal}}) {
+                writer.key(key);
+                writer.number(value);
+            }
+            writer.endObject();
+        }
         if (fixed)
             writeFix(writer, *fixed);
         if (identified)
@@ -557,6 +651,21 @@ int main(int argc, char** argv) {
     design.push_back(app.add_option("--save", files.save,
                                     "Save the completed design, every field, as a design file")
                          ->type_name("FILE.eid"));
+    design.push_back(app.add_option("--calibrate", files.calibrate,
+                                    "Fit a shop profile to measurements of a unit wound to the "
+                                    "design (JSON); prints the fit and the re-issue")
+                         ->type_name("FILE.json"));
+    design.push_back(
+        app.add_option("--save-profile", files.saveProfile,
+                       "With --calibrate, save the fitted factors as a shop profile (JSON)")
+            ->type_name("FILE.json"));
+    design.push_back(app.add_option("--profile-name", files.profileName,
+                                    "The shop profile's name (default: the file's name)")
+                         ->type_name("TEXT"));
+    design.push_back(app.add_option("--profile", files.profile,
+                                    "Estimates, fills and rise check with a shop profile's "
+                                    "factors (JSON from --save-profile)")
+                         ->type_name("FILE.json"));
     design.push_back(
         app.add_option("--name", files.name, "The design's name in the saved file and the report")
             ->type_name("TEXT")
@@ -584,6 +693,10 @@ int main(int argc, char** argv) {
     }
     if (files.identify && files.design)
         return usageError("--identify and --design each give the design to start from; give one");
+    if (files.saveProfile && !files.calibrate)
+        return usageError("--save-profile: only with --calibrate");
+    if (files.calibrate && files.profile)
+        return usageError("--calibrate fits a profile from neutral estimates: not with --profile");
     if (options.secondaries.size() > kMaxSecondaries)
         return usageError("--secondary: at most 7 secondaries (S1 to S7)");
 

@@ -1,5 +1,6 @@
 #include "cli/report.h"
 
+#include "calibration/shop_profile.h"
 #include "checks/verdict.h"
 #include "design/core_selection.h"
 #include "estimates/estimates.h"
@@ -92,6 +93,8 @@ void appendEstimates(std::string& out, const Words& words, const DesignValues& v
     out += '\n';
     out.append(labels.estimates);
     out.append(zh ? "：\n" : ":\n");
+    if (values.factors.chosen())
+        out.append("  " + profileSentence(values.factors, language) + "\n");
     line(
         labels.fluxDensity,
         figure(e.B, 2, "T") + std::string(comma) +

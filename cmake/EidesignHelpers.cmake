@@ -8,7 +8,7 @@ endfunction()
 
 # The rooms of the core, in the order of the house: each is a static library.
 set(EIDESIGN_ROOMS tables text fields design files json numerics wound estimates rectifier checks
-    studies session report CACHE INTERNAL "")
+    studies calibration session report CACHE INTERNAL "")
 
 # eidesign_add_room(ROOM SOURCES... [LINKS room...]): the static library
 # eidesign_ROOM of the sources in ROOM/, linked PUBLIC to the rooms below it.

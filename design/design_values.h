@@ -5,6 +5,7 @@
 // the order of design/calculation.h; every value starts at 0.
 
 #include "design/construction.h"
+#include "design/shop_factors.h"
 #include "design/supply.h"
 #include "fields/fields.h"
 #include "fields/outcome.h"
@@ -72,6 +73,9 @@ struct DesignValues {
     std::array<int, 9> woundAlike{};
     /// How the coil is built and insulated (design/construction.h), as its fields read.
     Construction construction;
+    /// The shop profile's factors the estimates of the design as wound take: neutral unless
+    /// a profile is chosen; never read by the method's own steps.
+    ShopFactors factors;
     /// The given core is derived from its dimensions (tables/core_dimensions.h), not the
     /// core tables.
     bool coreDerived = false;

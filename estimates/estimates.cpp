@@ -47,6 +47,9 @@ struct Primary {
     double fluxScale = 1;
     // The core loss at this frequency against the one at 50 Hz.
     double lossScale = 1;
+    // A shop profile's factor on the specific loss and its addition to each joint's gap, mm.
+    double lossFactor = 1;
+    double extraGap = 0;
 
     OperatingPoint at(double E, double Iload) const {
         OperatingPoint p;
@@ -54,11 +57,11 @@ struct Primary {
         p.B = Bact * E / U1nominal;
         if (scaled)
             p.B = p.B * fluxScale;
-        p.coreLoss = specificCoreLoss(p.B) * Wcore;
+        p.coreLoss = (specificCoreLoss(p.B) * lossFactor) * Wcore;
         if (scaled)
             p.coreLoss = p.coreLoss * lossScale;
         p.Ip = E > 0 ? Iload + p.coreLoss / E : Iload;
-        p.Im = magnetisingCurrent(p.B, lm, N1);
+        p.Im = magnetisingCurrent(p.B, lm, N1, extraGap);
         return p;
     }
 
@@ -243,14 +246,16 @@ double fieldStrengthRms(double B) {
     return std::sqrt(cycleMeans(B).square);
 }
 
-double magnetisingCurrent(double B, double lm, double N1) {
+double magnetisingCurrent(double B, double lm, double N1, double extraGap) {
     // The ampere-turns round the path at each instant: H(B) along the steel and
     // B / mu0 across the joints, both in phase with the flux; their RMS is
     // sqrt(lm^2 <H^2> + 2 lm g / mu0 B <H sin> + (g B / mu0)^2 / 2).
     const CycleMeans means = cycleMeans(B);
-    const double steel = 0.001 * lm;                        // m
-    const double gap = 0.001 * (kJointsInPath * kJointGap); // m
-    const double gapField = B / kMu0;                       // A/m at the peak
+    const double steel = 0.001 * lm; // m
+    // A shop profile's gap adds to the allowance; a joint has no gap below none.
+    const double joint = kJointGap + extraGap;
+    const double gap = 0.001 * (kJointsInPath * (joint > 0 ? joint : 0)); // m
+    const double gapField = B / kMu0;                                     // A/m at the peak
     const double square = steel * steel * means.square +
                           2 * steel * (gap * gapField) * means.inPhase +
                           (gap * gapField) * (gap * gapField) / 2;
@@ -291,6 +296,8 @@ Expected<Estimates, OutsideBasis> estimateDesign(const DesignValues& values, Sup
     if (at.frequency != kMethodFrequency)
         iron.lossScale = coreLossFrequencyFactor(at.frequency);
     iron.scaled = iron.fluxScale != 1 || iron.lossScale != 1;
+    iron.lossFactor = values.factors.coreLoss;
+    iron.extraGap = values.factors.jointGap;
     e.Bhigh = (1 + values.supply.high) * e.B;
     e.pathLength = iron.lm;
     e.surface = coolingSurface(values.core, values.H);
@@ -356,7 +363,7 @@ Expected<Estimates, OutsideBasis> estimateDesign(const DesignValues& values, Sup
                 copper = copper + w.I * w.I * (e.Rwound[i] * state.factor);
         }
         state.copperLoss = copper;
-        state.rise = temperatureRise(point->coreLoss + copper, e.surface);
+        state.rise = temperatureRise(point->coreLoss + copper, e.surface) * values.factors.thermal;
         return state;
     };
     // The warm state is where T - rise(T) crosses zero. It is below zero at

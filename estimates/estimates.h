@@ -140,8 +140,8 @@ double fieldStrength(double B);
 double fieldStrengthRms(double B);
 
 /// Magnetising current, A rms, of a sinusoidal flux of peak B round a path of lm mm of
-/// steel and the joints, on N1 turns.
-double magnetisingCurrent(double B, double lm, double N1);
+/// steel and the joints, on N1 turns; extraGap (mm) adds to each joint's effective gap.
+double magnetisingCurrent(double B, double lm, double N1, double extraGap = 0);
 
 /// Temperature rise, K, of a part that loses `loss` W from `surface` cm^2.
 // The surface-dissipation rule of the transformer design handbooks for

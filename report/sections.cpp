@@ -4,6 +4,7 @@
 
 #include "report/corners_section.h"
 
+#include "calibration/shop_profile.h"
 #include "checks/verdict.h"
 #include "design/core_selection.h"
 #include "design/regulation.h"
@@ -388,6 +389,9 @@ void estimatesSection(Page& page, const DesignReport& report) {
     }
     const Estimates& e = *estimated;
     const DesignValues& v = report.values;
+    if (v.factors.chosen())
+        page.note(profileSentence(v.factors, page.language()) + " " +
+                  profileFactorsSentence(v.factors, page.language()));
     const double a = std::log(kCoreSteel.P15 / kCoreSteel.P10) / std::log(1.5);
 
     // A figure beyond the design basis has its flag in a third column, which

@@ -17,9 +17,10 @@ packages=(
     locales valgrind clang-format
     man-db groff-base  # the examples test reads the manual pages as man shows them
     clang libclang-rt-14-dev
-    # The web page: the core through emscripten (with node), tested in headless
+    # The web page: the core through emscripten (with node), packed into the page
+    # by zopfli (gzip streams some 5 % smaller than gzip -9's), tested in headless
     # Chromium through its WebDriver from /usr/bin/python3.
-    emscripten nodejs chromium chromium-driver python3-selenium
+    emscripten nodejs zopfli chromium chromium-driver python3-selenium
 )
 if [[ ${1:-} == --cross ]]; then
     packages+=(

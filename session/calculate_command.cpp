@@ -15,13 +15,13 @@ std::vector<Field> CalculateResult::unreached() const {
 }
 
 CalculateResult calculateCommand(CarriedOver& carried, FormFields& fields, Language language,
-                                 Showing showing) {
+                                 Showing showing, const ShopFactors& factors) {
     const bool everything = showing == Showing::Everything;
     CalculateResult result;
     if (everything)
         result.entered = readFieldTexts(fields);
     WriteTracker run(fields);
-    result.calculation = carried.calculate(run);
+    result.calculation = carried.calculate(run, factors);
     if (everything) {
         result.verdict =
             verdictBox(result.calculation.assessment, result.calculation.carriedOver, language);

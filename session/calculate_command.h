@@ -42,6 +42,7 @@ struct CalculateResult {
 /// One Calculate on the fields, with the memory of the runs before in `carried`, its
 /// texts in `language`.
 CalculateResult calculateCommand(CarriedOver& carried, FormFields& fields, Language language,
-                                 Showing showing = Showing::Everything);
+                                 Showing showing = Showing::Everything,
+                                 const ShopFactors& factors = {});
 
 } // namespace eidesign

@@ -60,7 +60,7 @@ bool isInputField(Field field) {
            std::find(kDesignInputs.begin(), kDesignInputs.end(), field) != kDesignInputs.end();
 }
 
-Calculation CarriedOver::calculate(FormFields& fields) {
+Calculation CarriedOver::calculate(FormFields& fields, const ShopFactors& factors) {
     std::array<std::string, kCarriedFields.size()> before;
     for (std::size_t i = 0; i < kCarriedFields.size(); ++i)
         before[i] = fields.text(kCarriedFields[i]);
@@ -99,7 +99,7 @@ Calculation CarriedOver::calculate(FormFields& fields) {
         m_core.reset();
 
     WriteTracker run(fields);
-    Calculation calculation = eidesign::calculate(run);
+    Calculation calculation = eidesign::calculate(run, factors);
     for (std::size_t i = 0; i < kRunLeft.size(); ++i)
         (*inputs)[kDesignInputs.size() + i] = fields.text(kRunLeft[i]);
     if (coreChosen && coreGiven) {

@@ -49,7 +49,7 @@ class CarriedOver {
 public:
     /// One Calculate; `carriedOver` of the result lists the values the run took as given
     /// although a design input has changed since the run that worked them out.
-    Calculation calculate(FormFields& fields);
+    Calculation calculate(FormFields& fields, const ShopFactors& factors = {});
     /// Clear ("0" into the diameters and the primary turns); nothing is carried over after it.
     void clear(FormFields& fields);
     /// Whether a carried field still holds the text a run wrote into it; for the core tick,

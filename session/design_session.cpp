@@ -101,16 +101,17 @@ const CalculateResult& DesignSession::calculate(FormFields& fields, Language lan
             CarriedOver& carried;
             FormFields& fields;
             Language language;
+            const ShopFactors& factors;
             operator CalculateResult() const {
-                return calculateCommand(carried, fields, language, Showing::FieldsOnly);
+                return calculateCommand(carried, fields, language, Showing::FieldsOnly, factors);
             }
         };
-        m_last.emplace(InPlace{m_carried, fields, language});
+        m_last.emplace(InPlace{m_carried, fields, language, m_factors});
         took(fields, std::nullopt);
         return *m_last;
     }
     AnsweringFields answering(fields, std::nullopt);
-    m_last = calculateCommand(m_carried, answering, language, m_showing);
+    m_last = calculateCommand(m_carried, answering, language, m_showing, m_factors);
     took(fields, answering.answer());
     return *m_last;
 }
@@ -154,7 +155,7 @@ const CalculateResult* DesignSession::applyRemedy(std::size_t index, FormFields&
     // was answered with there.
     eidesign::applyRemedy(m_carried, fields, list.provenOn, list.remedies[index]);
     AnsweringFields answered(fields, list.answer);
-    CalculateResult result = calculateCommand(m_carried, answered, language, m_showing);
+    CalculateResult result = calculateCommand(m_carried, answered, language, m_showing, m_factors);
     m_last = std::move(result);
     took(fields, list.answer);
     list.applied = index;
@@ -244,7 +245,7 @@ void DesignSession::open(FormFields& fields, const FieldTexts& texts, Language l
         return asked;
     });
     CarriedOver memory;
-    CalculateResult again = calculateCommand(memory, copy, language, m_showing);
+    CalculateResult again = calculateCommand(memory, copy, language, m_showing, m_factors);
     if (!again.completed())
         return;
     FieldTexts after = readFieldTexts(copy);

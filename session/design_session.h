@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eidesign {
@@ -82,6 +83,12 @@ public:
 
     /// Calculate.
     const CalculateResult& calculate(FormFields& fields, Language language);
+    /// Chooses the shop profile whose factors the next Calculate's estimates, fills and rise
+    /// check take (calibration/shop_profile.h), and the remedies and the capacity proven on
+    /// that run; the default, neutral, is none.
+    void chooseProfile(ShopFactors factors) { m_factors = std::move(factors); }
+    /// The shop profile's factors chosen, neutral when none is.
+    const ShopFactors& profile() const { return m_factors; }
     /// Fix (fix_command.h); a Fix that applied a remedy can be undone. With `cancel`, a front
     /// end that runs it on a thread of its own (on a copy of the session and the fields) can
     /// stop its search: the Fix then changes nothing but the Calculate it starts with.
@@ -198,6 +205,7 @@ private:
     void took(const FormFields& fields, std::optional<std::string> answer);
 
     Showing m_showing;
+    ShopFactors m_factors;
     CarriedOver m_carried;
     std::optional<CalculateResult> m_last;
     std::optional<std::string> m_answer;

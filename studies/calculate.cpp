@@ -46,7 +46,7 @@ void writeSlotFills(const Assessment& assessment, FormFields& fields) {
     }
 }
 
-Calculation calculate(FormFields& fields) {
+Calculation calculate(FormFields& fields, const ShopFactors& factors) {
     // A DC-fed row's AC voltage and current come from full runs before this one.
     std::vector<DcSecondary> dc;
     std::optional<RunStop> stop;
@@ -69,6 +69,9 @@ Calculation calculate(FormFields& fields) {
                             std::nullopt,
                             {}};
     if (calculation.completed()) {
+        // The method's run is done: from here on the design is judged as wound, with the
+        // shop profile's factors where one is chosen.
+        calculation.outcome.values.factors = factors;
         // Worked out once: the rise check and every DC-fed row take the copper as warm.
         const DesignValues& values = calculation.outcome.values;
         calculation.estimates = estimateDesign(values);

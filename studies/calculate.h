@@ -39,8 +39,9 @@ struct Calculation {
     bool completed() const { return outcome.completed(); }
 };
 
-/// Runs the calculation over the fields and judges a completed design, writing its fills.
-Calculation calculate(FormFields& fields);
+/// Runs the calculation over the fields and judges a completed design, writing its fills;
+/// the estimates, the fills and the rise check take a shop profile's factors (neutral: none).
+Calculation calculate(FormFields& fields, const ShopFactors& factors = {});
 
 /// Writes the slot fills of an assessment into TextK1 and TextK2 (two decimals; a slot
 /// without a figure stays empty).

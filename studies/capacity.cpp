@@ -191,7 +191,7 @@ public:
         // A cancelled search fails every factor left, which ends it at once.
         if (cancelled(m_cancel))
             return CapacityLimit::Rise;
-        TrialRun trial = trialRun(m_shown, changes, std::nullopt);
+        TrialRun trial = trialRun(m_shown, changes, std::nullopt, m_values.factors);
         const std::optional<CapacityLimit> fails = failure(trial);
         if (!fails && !trial.dc.empty())
             m_dcAt[hundredths] = std::move(trial.dc);

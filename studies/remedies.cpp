@@ -260,7 +260,7 @@ void fittedWiresStep(const DesignValues& values, const FieldTexts& texts, unsign
         if (!(used & usedWire(k)) && values.windings[static_cast<std::size_t>(k)].sized)
             given.push_back({kDiameterFields[static_cast<std::size_t>(k)], "0"});
     }
-    const TrialRun fitted = trialRun(texts, given, questionAnswerFor(values));
+    const TrialRun fitted = trialRun(texts, given, questionAnswerFor(values), values.factors);
     if (!fitted.assessment)
         return;
     Step step{{}, 0, slot};
@@ -401,7 +401,7 @@ std::vector<Remedy> proveRemedies(const FieldTexts& shown, const DesignValues& v
 
                 if (cancelled(cancel))
                     return {};
-                TrialRun trial = trialRun(shown, found.changes, answer);
+                TrialRun trial = trialRun(shown, found.changes, answer, values.factors);
                 if (!trial.assessment)
                     continue;
                 if (std::optional<Remedy> remedy = provenRemedy(assessment, found, trial))
@@ -471,8 +471,8 @@ std::vector<Remedy> reproveRemedies(const FieldTexts& shown, const DesignValues&
     const std::optional<std::string> answer = questionAnswerFor(values);
     std::vector<Remedy> remedies;
     for (const RemedyFound& remedy : found) {
-        if (std::optional<Remedy> proven =
-                provenRemedy(assessment, remedy, trialRun(shown, remedy.changes, answer)))
+        if (std::optional<Remedy> proven = provenRemedy(
+                assessment, remedy, trialRun(shown, remedy.changes, answer, values.factors)))
             remedies.push_back(std::move(*proven));
     }
     return remedies;

@@ -32,12 +32,12 @@ void applyChanges(FieldTexts& texts, const std::vector<FieldChange>& changes) {
 }
 
 TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& changes,
-                  const std::optional<std::string>& answer) {
+                  const std::optional<std::string>& answer, const ShopFactors& factors) {
     FieldTexts start = texts;
     applyChanges(start, changes);
     InMemoryFields fields(std::move(start));
     fields.setAskHandler([&answer](std::string_view) { return answer; });
-    Calculation calculation = calculate(fields);
+    Calculation calculation = calculate(fields, factors);
     TrialRun trial{std::move(calculation.outcome),   std::move(calculation.assessment),
                    std::move(calculation.estimates), fields.texts(),
                    std::move(calculation.dc),        std::move(calculation.hottest)};

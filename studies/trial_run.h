@@ -61,9 +61,10 @@ struct TrialRun {
 std::optional<std::string> questionAnswerFor(const DesignValues& values);
 
 /// Runs `texts` with `changes` applied (in order), answering the core question with
-/// `answer` (a question without one stops the trial as unanswered).
+/// `answer` (a question without one stops the trial as unanswered); judged with a shop
+/// profile's `factors` as the design it starts from was (neutral: none).
 TrialRun trialRun(const FieldTexts& texts, const std::vector<FieldChange>& changes,
-                  const std::optional<std::string>& answer);
+                  const std::optional<std::string>& answer, const ShopFactors& factors = {});
 
 /// Applies changes to field texts, in order.
 void applyChanges(FieldTexts& texts, const std::vector<FieldChange>& changes);

@@ -118,6 +118,21 @@ public:
     int focusedSecondary() const;
     /// The caption of the Rectifier load command, in menus.
     static QString rectifierLoadText();
+    /// Calibrate from a wound unit: the dialog on the design shown; a profile it gives for
+    /// this design is chosen and calculated at once.
+    void calibrateFromUnit();
+    /// Chooses a shop profile file (a file dialog), then calculates with it.
+    void chooseShopProfile();
+    /// Chooses the shop profile at `path` (UTF-8) and calculates; a box says why a file is
+    /// refused, and the profile stays as it was.
+    bool chooseShopProfileFile(const std::string& path);
+    /// No shop profile: the estimates as the model gives them, from a Calculate at once.
+    void clearShopProfile();
+    /// The chosen shop profile's name; empty for none.
+    std::string profileName() const;
+    /// The captions of the profile commands, in menus.
+    static QString chooseProfileText();
+    static QString noProfileText();
     /// Print: a print preview of the last completed run's report, or word that there is none;
     /// with results older than the inputs, the offer to calculate first.
     void print();

@@ -1,5 +1,6 @@
 #include "ui/document_window.h"
 
+#include "ui/calibration_dialog.h"
 #include "ui/construction_dialog.h"
 #include "ui/core_dimensions_dialog.h"
 
@@ -240,6 +241,13 @@ void DocumentWindow::createMenus() {
                    [this] { m_form->editConstruction(); });
     waiting << add(design, CoreDimensionsDialog::commandText(), "actionCoreDimensions", {},
                    [this] { m_form->editCoreDimensions(); });
+    design->addSeparator();
+    waiting << add(design, CalibrationDialog::commandText(), "actionCalibrate", {},
+                   [this] { m_form->calibrateFromUnit(); });
+    waiting << add(design, DesignWindow::chooseProfileText(), "actionChooseProfile", {},
+                   [this] { m_form->chooseShopProfile(); });
+    waiting << add(design, DesignWindow::noProfileText(), "actionNoProfile", {},
+                   [this] { m_form->clearShopProfile(); });
     design->addSeparator();
     QAction* capacity =
         add(design, DesignWindow::capacityText(), "actionShowCapacity",

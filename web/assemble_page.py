@@ -12,7 +12,9 @@ core.js unpacks with the browser's DecompressionStream), Emscripten's factory
 in a classic <script id="coreFactory">, the search worker's script
 (*.worker.js) in a data block (<script type="text/plain" id="searchWorker">),
 which search.js joins to the factory in the worker's Blob, and the ES modules,
-in the order of their imports, as one module script. The modules import from each other by name
+in the order of their imports, as one module, gzipped and in base64 in a data
+block (<script type="application/gzip" id="pageModules">) that a small inline
+module unpacks and puts in the page as a module script of its own. The modules import from each other by name
 only (import { a, b } from "./x.js") and share one scope once joined, so no
 two of them may declare the same top-level name; this script checks both.
 
@@ -23,10 +25,11 @@ has a text that spans lines, where a line could start with //.)
 
 import argparse
 import base64
-import gzip
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 
 IMPORT = re.compile(r'^import\s*\{([^}]*)\}\s*from\s*"\./([\w.-]+\.js)";\s*$', re.M)
 EXPORT = re.compile(r"^export\s+(?=(?:async\s+)?function|const|let|class)", re.M)
@@ -38,6 +41,33 @@ CSS_COMMENT = re.compile(r"/\*.*?\*/\s*", re.S)
 # A line's indentation: neither a script's meaning nor a stylesheet's depends on it (no
 # template literal of the page's scripts spans lines), and it is a tenth of their bytes.
 INDENT = re.compile(r"^[ \t]+", re.M)
+
+
+# The page's one inline module: it unpacks the joined modules (#pageModules, gzipped in base64)
+# with the browser's DecompressionStream and runs them as an inline module of their own, which
+# the page's Content-Security-Policy allows as it does this one ('unsafe-inline'; a Blob URL's
+# script it refuses).
+UNPACK_MODULES = """const packed = Uint8Array.from(atob(document.getElementById("pageModules").textContent),
+    (c) => c.charCodeAt(0));
+const script = document.createElement("script");
+script.type = "module";
+script.textContent = await new Response(new Blob([packed]).stream()
+    .pipeThrough(new DecompressionStream("gzip"))).text();
+document.head.append(script);
+"""
+
+
+def packed(data):
+    """`data` gzipped by zopfli, in base64: a gzip stream that DecompressionStream reads, some
+    5 % smaller than gzip -9's, and the same bytes on every run (zopfli's header holds no
+    time)."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = pathlib.Path(folder) / "data"
+        source.write_bytes(data)
+        done = subprocess.run(["zopfli", "-c", "--i15", str(source)], capture_output=True)
+    if done.returncode != 0:
+        fail("zopfli failed: " + done.stderr.decode(errors="replace"))
+    return base64.b64encode(done.stdout).decode("ascii")
 
 
 def fail(message):
@@ -122,15 +152,18 @@ def main():
         fail("no *.worker.js among the sources")
 
     core = args.core.read_text(encoding="utf-8")
-    # mtime 0: the same core gives the same page, byte for byte.
-    wasm = base64.b64encode(gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0))
+    wasm = packed(args.wasm.read_bytes())
+    # The modules gzipped too, a quarter of their size: the page unpacks them as it does the
+    # core, and imports them from a Blob of their text.
+    modules_packed = packed(join_modules(modules).encode("utf-8"))
     replacements = {
         "<!-- page:style -->": "<style>\n" + "\n".join(css) + "</style>",
         "<!-- page:scripts -->": '<script type="application/gzip" id="coreWasm">'
-        + wasm.decode("ascii") + "</script>\n"
+        + wasm + "</script>\n"
         + '<script id="coreFactory">\n' + inline_script(core) + "\n</script>\n"
         + '<script type="text/plain" id="searchWorker">\n' + inline_script(worker) + "</script>\n"
-        + '<script type="module">\n' + inline_script(join_modules(modules)) + "</script>",
+        + '<script type="application/gzip" id="pageModules">' + modules_packed + "</script>\n"
+        + '<script type="module">\n' + UNPACK_MODULES + "</script>",
     }
     for marker, text in replacements.items():
         if html.count(marker) != 1:

@@ -45,6 +45,14 @@ EMSCRIPTEN_KEEPALIVE const char* eid_calculate(const char* request, const char* 
     return give(session().calculate(request, language));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* eid_calibrate(const char* request, const char* language) {
+    return give(session().calibrate(request, language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eid_choose_profile(const char* request, const char* language) {
+    return give(session().chooseProfile(request, language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* eid_fix(const char* request, const char* language) {
     return give(session().fix(request, language));
 }

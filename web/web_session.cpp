@@ -4,6 +4,7 @@
 #include "web/page_request.h"
 #include "web/web_search.h"
 
+#include "calibration/shop_profile.h"
 #include "checks/verdict.h"
 #include "fields/outcome.h"
 #include "fields/windings.h"
@@ -12,6 +13,7 @@
 #include "studies/identify.h"
 #include "text/language.h"
 #include "text/number_text.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <chrono>
@@ -394,6 +396,55 @@ std::string WebSession::dcRequirement(std::string_view requestJson, std::string_
     if (!entry)
         return refuse(entry.error().part, entry.error().reason);
     put(writer, "text", *entry);
+    writer.endObject();
+    return finish(writer);
+}
+
+std::string WebSession::calibrate(std::string_view requestJson, std::string_view languageCode) {
+    const Language language = coreLanguageFor(languageCode);
+    const PageRequest read = readRequest(requestJson, language);
+    if (!read.refusal.empty())
+        return refusalJson(read);
+    JsonWriter writer;
+    writer.startObject();
+    const Expected<UnitMeasurements, std::string> measured =
+        readMeasurements(read.text("measurements"), language);
+    if (!measured) {
+        put(writer, "error", measured.error());
+    } else if (Expected<Calibration, std::string> fit =
+                   eidesign::calibrate(read.fields(), m_session.answer(), *measured, language);
+               !fit) {
+        put(writer, "error", fit.error());
+    } else {
+        // A name that is no text (a lone surrogate typed) is the default one.
+        std::string name(read.text("name"));
+        if (name.empty() || !isValidUtf8(name))
+            name = language == Language::Chinese ? "我的车间" : "My workshop";
+        put(writer, "text", calibrationText(*fit, language));
+        put(writer, "profile", shopProfileJson(profileOf(*fit, std::move(name))));
+    }
+    writer.endObject();
+    return finish(writer);
+}
+
+std::string WebSession::chooseProfile(std::string_view requestJson, std::string_view languageCode) {
+    const Language language = coreLanguageFor(languageCode);
+    const PageRequest read = readRequest(requestJson, language);
+    if (!read.refusal.empty())
+        return refusalJson(read);
+    JsonWriter writer;
+    writer.startObject();
+    const std::string_view text = read.text("profile");
+    if (text.empty()) {
+        m_session.chooseProfile({});
+        put(writer, "name", "");
+    } else if (const Expected<ShopProfile, std::string> profile = readShopProfile(text, language);
+               !profile) {
+        put(writer, "error", profile.error());
+    } else {
+        m_session.chooseProfile(profile->factors());
+        put(writer, "name", profile->name);
+    }
     writer.endObject();
     return finish(writer);
 }

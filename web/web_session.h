@@ -137,6 +137,17 @@ public:
     /// part holding what is not text (a lone surrogate) is refused as that part.
     std::string dcRequirement(std::string_view requestJson, std::string_view languageCode);
 
+    /// Calibrate from a wound unit (calibration/fit.h) on the fields of `requestJson`
+    /// ({"fields": {...}, "measurements": the measurements' JSON text, "name": the profile's
+    /// name}): {"text": the fit, its table and the re-issue, "profile": the profile file's
+    /// text}, or {"error": why}. It changes nothing; chooseProfile takes the profile.
+    std::string calibrate(std::string_view requestJson, std::string_view languageCode);
+
+    /// Chooses the shop profile of `requestJson` ({"profile": a profile file's text, "" for
+    /// none}) for the estimates from the next Calculate on: {"name": its name, "" for none},
+    /// or {"error": why}, the profile then as it was.
+    std::string chooseProfile(std::string_view requestJson, std::string_view languageCode);
+
     /// Clear on the fields of `requestJson` ({"fields": {...}}); gives every field after it
     /// and the state.
     std::string clear(std::string_view requestJson, std::string_view languageCode);

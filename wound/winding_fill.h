@@ -16,7 +16,7 @@ namespace eidesign {
 using SlotFill = SlotBuilds;
 
 /// The layer builds and fills of the windings that the run sized, with the construction's
-/// insulation (slotBuilds).
+/// insulation (slotBuilds), each build and fill times a shop profile's build factor.
 SlotFill slotFill(const DesignValues& values);
 
 } // namespace eidesign

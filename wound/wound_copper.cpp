@@ -12,7 +12,9 @@ double wireLength(const DesignValues& values, int k) {
     // its corrected turns, not the ones its resistance was first worked out for.
     // L's own product (MLT x turns x 0.001, units of 10 m) keeps the primary's
     // length that of its L to the bit.
-    return 10 * (w.MLT * woundTurns(values, k) * 0.001) * (w.n > 0 ? w.n : 1);
+    // A shop profile's mean-turn factor scales the turn as wound (1 leaves it exact).
+    const double MLT = w.MLT * values.factors.meanTurn;
+    return 10 * (MLT * woundTurns(values, k) * 0.001) * (w.n > 0 ? w.n : 1);
 }
 
 double copperMass(const DesignValues& values, int k) {

@@ -30,8 +30,9 @@ FLOORS = {
     "rectifier": 6,
     "checks": 7,
     "studies": 8,
-    "session": 9,
-    "report": 10,
+    "calibration": 9,
+    "session": 10,
+    "report": 11,
 }
 FRONT_ENDS = {"ui", "cli", "web", "bench", "tests", "fuzz"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.M)

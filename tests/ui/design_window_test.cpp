@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -174,6 +175,7 @@ private Q_SLOTS:
     void constructionDialogChangesTheBuild();
     void coreDimensionsDialogGivesTheCore();
     void supplyDialogSetsTheMainsTheFormNames();
+    void calibrationDialogFitsAndChoosesTheProfile();
 
 private:
     QWidget* control(const QString& name) const {
@@ -1539,6 +1541,35 @@ void DesignWindowTest::supplyDialogSetsTheMainsTheFormNames() {
     QVERIFY2(caption->text().contains(u"50/60"_s), qPrintable(caption->text()));
     const QString verdict = text(u"txtRO"_s);
     QVERIFY2(verdict.contains(u"+10 % 50 Hz"_s), qPrintable(verdict));
+}
+
+// Calibrate from a wound unit fits the measurements the dialog holds on the design shown,
+// shows the core's table, and Use chooses the profile for the window's estimates at once;
+// No shop profile takes it back.
+void DesignWindowTest::calibrationDialogFitsAndChoosesTheProfile() {
+    for (const auto& [field, value] : std::initializer_list<std::pair<Field, const char*>>{
+             {Field::cboU1, "230"}, {Field::cboU2, "12"}, {Field::cboI2, "3"}})
+        m_window->editField(field, value);
+    click(QStringLiteral("cmdcaculate"));
+    QVERIFY(m_window->lastReport());
+    const double rise = m_window->lastReport()->estimates->value().rise;
+    QString table;
+    m_dialogs->expect([&](QWidget& dialog) {
+        dialog.findChild<QPushButton*>(u"fit"_s)->click();
+        table = dialog.findChild<QPlainTextEdit*>(u"fitResult"_s)->toPlainText();
+        dialog.findChild<QLineEdit*>(u"profileName"_s)->setText(u"bench1"_s);
+        dialog.findChild<QPushButton*>(u"useProfile"_s)->click();
+    });
+    m_window->calibrateFromUnit();
+    // The dialog's own example: the core-loss factor 0.585, as the command line fits it.
+    QVERIFY2(table.contains(u"0.585 ± 0.024"_s), qPrintable(table));
+    QCOMPARE(m_window->profileName(), std::string("bench1"));
+    QVERIFY(m_window->lastReport());
+    QCOMPARE(m_window->lastReport()->values.factors.profile, std::string("bench1"));
+    QCOMPARE(m_window->lastReport()->estimates->value().riseShown, 41.0);
+    m_window->clearShopProfile();
+    QVERIFY(m_window->profileName().empty());
+    QCOMPARE(m_window->lastReport()->estimates->value().rise, rise);
 }
 
 // The dialog composes the requirement as the core writes it, and OK calculates: the window

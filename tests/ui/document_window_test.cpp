@@ -195,10 +195,11 @@ void DocumentWindowTest::menusShortcutsAndTitle() {
     QStringList commands;
     for (const QAction* entry : design->actions())
         commands << entry->objectName();
-    QCOMPARE(commands,
-             (QStringList{u"actionCalculate"_s, u"actionFix"_s, u"actionRemedies"_s,
-                          u"actionUndo"_s, QString(), u"actionConstruction"_s,
-                          u"actionCoreDimensions"_s, QString(), u"actionShowCapacity"_s}));
+    QCOMPARE(commands, (QStringList{u"actionCalculate"_s, u"actionFix"_s, u"actionRemedies"_s,
+                                    u"actionUndo"_s, QString(), u"actionConstruction"_s,
+                                    u"actionCoreDimensions"_s, QString(), u"actionCalibrate"_s,
+                                    u"actionChooseProfile"_s, u"actionNoProfile"_s, QString(),
+                                    u"actionShowCapacity"_s}));
     // Two actions on one key would each leave it to the other.
     QMap<QKeySequence, QString> owners;
     for (const QAction* each : m_window->findChildren<QAction*>()) {

@@ -983,7 +983,7 @@ class ResultsAsTheWindowShowsThem(PageTest):
         # round to the form again.
         page.element("cboU1").click()
         reached = set()
-        for _ in range(len(TAB_ORDER) + 18):
+        for _ in range(len(TAB_ORDER) + 22):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
             reached.add(self.driver.execute_script(
                 "return document.activeElement.closest('#Form1') && document.activeElement.id"))
@@ -1349,6 +1349,36 @@ class IdentifyPanel(PageTest):
                      "txtd20", "cboU2", "cboI2", "TextK1", "TextK2"):
             self.assertEqual(fields[name], want["fields"][name], name)
         self.assertEqual(fields["TextN2"], "73")
+
+
+class CalibrationPanel(PageTest):
+    """Calibrate from a wound unit: the dialog's fit is the command line's on the same design
+    and measurements; Use chooses the profile and calculates, and the sheet names it; No shop
+    profile goes back to the model's own estimates."""
+
+    def test_fit_as_the_command_line_then_used_and_dropped(self):
+        page = self.page
+        page.load()
+        for name, text in (("cboU1", "230"), ("cboU2", "12"), ("cboI2", "3")):
+            page.type(name, text)
+        page.calculate([])
+        page.element("cmdCalibrate").click()
+        page.element("calFit").click()
+        unit = pathlib.Path(__file__).resolve().parent.parent / "cli/cases/calibrate_unit.json"
+        want = subprocess.run([CLI, "--lang", "zh", "--primary", "230", "--secondary", "12:3",
+                               "--calibrate", str(unit)], capture_output=True, text=True)
+        self.assertEqual(want.returncode, 0, want.stderr)
+        self.assertEqual(page.element("calResult").text, want.stdout.rstrip("\n"))
+        page.type("calName", "bench1")
+        page.calculate([], press=lambda: page.element("calUse").click())
+        self.assertIsNone(page.element("calibrationDialog").get_attribute("open"))
+        sheet = lambda: self.page_sheet()
+        self.assertIn("估算已按车间配置“bench1”校准。", sheet())
+        page.calculate([], press=lambda: page.element("cmdNoProfile").click())
+        self.assertNotIn("车间配置", sheet())
+
+    def page_sheet(self):
+        return SessionsAsTheCommandLine.sheet_text(self, lambda: self.page.element("cmdPrint").click())
 
 
 def main():

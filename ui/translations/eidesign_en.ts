@@ -258,6 +258,74 @@
     </message>
 </context>
 <context>
+    <name>eidesign::ui::CalibrationDialog</name>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <extracomment>The file dialogs&apos; filter of measurement and profile files.</extracomment>
+        <translation>JSON files (*.json)</translation>
+    </message>
+    <message>
+        <source>由样机校准(&amp;B)…</source>
+        <extracomment>Design &gt; Calibrate from a wound unit: fits a shop profile to measurements of a unit.</extracomment>
+        <translation>Cali&amp;brate from a Wound Unit…</translation>
+    </message>
+    <message>
+        <source>由样机校准</source>
+        <extracomment>Title of the dialog that calibrates the estimates from a wound unit.</extracomment>
+        <translation>Calibrate from a wound unit</translation>
+    </message>
+    <message>
+        <source>在下框中填写按此设计绕制的样机的实测值（JSON，键名同命令行 --calibrate）：空载电流与功率、次级开路与负载电压、绕组电阻、各槽绕组厚度及可选的一小时温升。</source>
+        <extracomment>Calibration dialog: what to type into the measurements box.</extracomment>
+        <translation>Type below what you measured on a unit wound to this design (JSON, the keys of the command line&apos;s --calibrate): the no-load current and watts, the secondaries&apos; open-circuit and loaded voltages, the winding resistances, the build of each slot and, optionally, the rise after an hour.</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)…</source>
+        <extracomment>Calibration dialog: opens a measurements file into the box.</extracomment>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>拟合(&amp;F)</source>
+        <extracomment>Calibration dialog: fits the factors to the measurements.</extracomment>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>我的车间</source>
+        <extracomment>Calibration dialog: the shop profile&apos;s name, before it is saved.</extracomment>
+        <translation>My workshop</translation>
+    </message>
+    <message>
+        <source>保存配置(&amp;S)…</source>
+        <extracomment>Calibration dialog: saves the fitted factors as a shop profile file.</extracomment>
+        <translation>&amp;Save Profile…</translation>
+    </message>
+    <message>
+        <source>用于本设计(&amp;U)</source>
+        <extracomment>Calibration dialog: takes the fitted profile for this window&apos;s estimates.</extracomment>
+        <translation>&amp;Use for This Design</translation>
+    </message>
+    <message>
+        <source>配置名称</source>
+        <extracomment>Calibration dialog: the label of the profile&apos;s name box.</extracomment>
+        <translation>Profile name</translation>
+    </message>
+    <message>
+        <source>打开测量值</source>
+        <extracomment>Title of the file dialog that opens a unit&apos;s measurements.</extracomment>
+        <translation>Open Measurements</translation>
+    </message>
+    <message>
+        <source>无法读取此文件。</source>
+        <extracomment>A measurements file that cannot be read.</extracomment>
+        <translation>This file cannot be read.</translation>
+    </message>
+    <message>
+        <source>保存车间配置</source>
+        <extracomment>Title of the file dialog that saves a shop profile.</extracomment>
+        <translation>Save Shop Profile</translation>
+    </message>
+</context>
+<context>
     <name>eidesign::ui::ConstructionDialog</name>
     <message>
         <source>绕制结构(&amp;B)…</source>
@@ -557,6 +625,30 @@
         <source>颜色和标记的含义；说明见“帮助 &gt; 说明”(F1)</source>
         <extracomment>Tooltip of the legend under the form.</extracomment>
         <translation>What the colours and marks mean; the guide is Help &gt; Guide (F1)</translation>
+    </message>
+    <message>
+        <source>选择车间配置(&amp;P)…</source>
+        <extracomment>Design &gt; Shop Profile: chooses a saved shop profile for the estimates.</extracomment>
+        <translation>Shop &amp;Profile…</translation>
+    </message>
+    <message>
+        <source>不用车间配置(&amp;N)</source>
+        <extracomment>Design &gt; No Shop Profile: the estimates as the model gives them.</extracomment>
+        <translation>&amp;No Shop Profile</translation>
+    </message>
+    <message>
+        <source>选择车间配置</source>
+        <extracomment>Title of the file dialog that opens a shop profile.</extracomment>
+        <translation>Choose a Shop Profile</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON files (*.json)</translation>
+    </message>
+    <message>
+        <source>无法读取此文件。</source>
+        <extracomment>A shop profile file that cannot be read.</extracomment>
+        <translation>This file cannot be read.</translation>
     </message>
 </context>
 <context>

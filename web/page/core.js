@@ -46,10 +46,11 @@ export async function loadCore() {
         }
     };
     const [form, language, guide, calculate, fix, fixFound, cancelled, remedy, undo, redo, otherCores,
-        otherCoresFound, capacity, capacityFound, panel, dc, clear, marks, report, save, open] = [
+        otherCoresFound, capacity, capacityFound, panel, dc, clear, marks, report, save, open,
+        calibrate, chooseProfile] = [
         "form", "language", "guide", "calculate", "fix", "fix_found", "cancelled", "remedy", "undo", "redo",
         "other_cores", "other_cores_found", "capacity", "capacity_found", "panel", "dc", "clear",
-        "marks", "report", "save", "open"].map(call);
+        "marks", "report", "save", "open", "calibrate", "choose_profile"].map(call);
     const identify = call("identify");
     const command = (run) => (request, code) => JSON.parse(run(JSON.stringify(request), code));
     return {
@@ -70,6 +71,8 @@ export async function loadCore() {
         capacityFound: command(capacityFound),
         panel: (code) => JSON.parse(panel(code)),
         dcRequirement: command(dc),
+        calibrate: command(calibrate),
+        chooseProfile: command(chooseProfile),
         clear: (fields, code) => JSON.parse(clear(JSON.stringify({ fields }), code)),
         marks: (fields, code) => JSON.parse(marks(JSON.stringify({ fields }), code)),
         report,

@@ -4,6 +4,7 @@
 // are, and what the core gives back is shown as it is.
 
 import { loadCore } from "./core.js";
+import { Calibration } from "./calibration.js";
 import { Construction } from "./construction.js";
 import { CoreDimensions } from "./core_dimensions.js";
 import { DcRequirements } from "./dc_form.js";
@@ -328,6 +329,20 @@ async function startPage() {
         return result;
     }
     const calculate = () => run("calculate");
+
+    // Calibrate from a wound unit and the shop profile: a profile chosen is calculated with at
+    // once, as the window does; a refused file says why and changes nothing.
+    const calibration = new Calibration({
+        core,
+        fieldTexts: () => fieldTexts(),
+        code: () => page.code,
+        chosen: (result) => {
+            if (result.error !== undefined || result.refused)
+                showMessage(result.error ?? result.refused.reason);
+            else
+                calculate();
+        },
+    });
 
     // The capacity of the design the form shows: calculated first if it has changed, and
     // searched in the worker once per run.
@@ -697,6 +712,7 @@ async function startPage() {
         construction.setLanguage(code);
         coreDimensions.setLanguage(code);
         identify.setLanguage(code);
+        calibration.setLanguage(code);
         const state = core.marks(fieldTexts(), code);
         if (!state.refused)
             showState(state);
