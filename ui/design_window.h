@@ -128,6 +128,10 @@ public:
     bool chooseShopProfileFile(const std::string& path);
     /// No shop profile: the estimates as the model gives them, from a Calculate at once.
     void clearShopProfile();
+    /// Chooses again the shop profile file chosen last time (the user's settings), without
+    /// calculating; a file that no longer reads is forgotten, and the text says why (empty
+    /// when there is none or it was chosen).
+    QString restoreShopProfile();
     /// The chosen shop profile's name; empty for none.
     std::string profileName() const;
     /// The captions of the profile commands, in menus.

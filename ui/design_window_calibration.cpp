@@ -11,8 +11,29 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace eidesign::ui {
+namespace {
+
+// Where the user's settings keep the shop profile file chosen last: a workshop's profile holds
+// for every later design, so the window chooses it again when it starts.
+const QString kShopProfileKey = QStringLiteral("shopProfile");
+
+// The profile of the file at `path`, or why it is refused, in the window's words.
+Expected<ShopProfile, QString> readProfileFile(const std::string& path, Language language) {
+    // A profile is a few hundred bytes: 64 kB is far more than one needs.
+    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
+    if (!bytes)
+        //: A shop profile file that cannot be read.
+        return QCoreApplication::translate("eidesign::ui::DesignWindow", "无法读取此文件。");
+    Expected<ShopProfile, std::string> profile = readShopProfile(*bytes, language);
+    if (!profile)
+        return toQString(profile.error());
+    return std::move(*profile);
+}
+
+} // namespace
 
 void DesignWindow::calibrateFromUnit() {
     m_search->finish();
@@ -44,19 +65,13 @@ void DesignWindow::chooseShopProfile() {
 }
 
 bool DesignWindow::chooseShopProfileFile(const std::string& path) {
-    // A profile is a few hundred bytes: 64 kB is far more than one needs.
-    const Expected<std::string, FileReadFailure> bytes = readRegularFile(path, 64 * 1024);
-    if (!bytes) {
-        //: A shop profile file that cannot be read.
-        QMessageBox::warning(this, windowTitle(), tr("无法读取此文件。"));
-        return false;
-    }
-    const Expected<ShopProfile, std::string> profile = readShopProfile(*bytes, m_language);
+    const Expected<ShopProfile, QString> profile = readProfileFile(path, m_language);
     if (!profile) {
-        QMessageBox::warning(this, windowTitle(), toQString(profile.error()));
+        QMessageBox::warning(this, windowTitle(), profile.error());
         return false;
     }
     m_session.chooseProfile(profile->factors());
+    QSettings().setValue(kShopProfileKey, QString::fromStdString(path));
     calculate();
     return true;
 }
@@ -64,7 +79,23 @@ bool DesignWindow::chooseShopProfileFile(const std::string& path) {
 void DesignWindow::clearShopProfile() {
     m_search->finish();
     m_session.chooseProfile({});
+    QSettings().remove(kShopProfileKey);
     calculate();
+}
+
+QString DesignWindow::restoreShopProfile() {
+    const QString path = QSettings().value(kShopProfileKey).toString();
+    if (path.isEmpty())
+        return {};
+    const Expected<ShopProfile, QString> profile = readProfileFile(path.toStdString(), m_language);
+    if (!profile) {
+        QSettings().remove(kShopProfileKey);
+        //: The window's start: the shop profile chosen last time is refused now (%1 the
+        //: file, %2 why).
+        return tr("不再使用车间配置 %1：%2").arg(path, profile.error());
+    }
+    m_session.chooseProfile(profile->factors());
+    return {};
 }
 
 std::string DesignWindow::profileName() const {

@@ -113,6 +113,10 @@ DocumentWindow::DocumentWindow(Language language, QWidget* parent)
     setCentralWidget(area);
     createMenus();
     setZoom(nearestZoom(QSettings().value(kZoomKey, 1.0).toDouble()));
+    // Said once the window shows: a profile that no longer reads is not chosen silently away.
+    if (const QString dropped = m_form->restoreShopProfile(); !dropped.isEmpty())
+        QTimer::singleShot(0, this,
+                           [this, dropped] { QMessageBox::warning(this, windowTitle(), dropped); });
 
     setAcceptDrops(true);
     // The fields take dropped text themselves; a dropped design file must

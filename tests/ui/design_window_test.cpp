@@ -4,10 +4,12 @@
 // Clear, Print and Exit do what their buttons say, and the keyboard reaches
 // every input. The arithmetic itself is the core's tests' business.
 
+#include "calibration/shop_profile.h"
 #include "design/calculation.h"
 #include "design/core_selection.h"
 #include "fields/fields.h"
 #include "fields/windings.h"
+#include "files/file_io.h"
 #include "form/field_names.h"
 #include "rectifier/dc_supply.h"
 #include "session/calculate_command.h"
@@ -176,6 +178,7 @@ private Q_SLOTS:
     void coreDimensionsDialogGivesTheCore();
     void supplyDialogSetsTheMainsTheFormNames();
     void calibrationDialogFitsAndChoosesTheProfile();
+    void chosenProfileFileIsChosenAgainNextTime();
 
 private:
     QWidget* control(const QString& name) const {
@@ -1570,6 +1573,37 @@ void DesignWindowTest::calibrationDialogFitsAndChoosesTheProfile() {
     m_window->clearShopProfile();
     QVERIFY(m_window->profileName().empty());
     QCOMPARE(m_window->lastReport()->estimates->value().rise, rise);
+}
+
+// A profile chosen from its file is chosen again by the next window; No shop profile forgets
+// it, and a file that no longer reads is forgotten with the reason.
+void DesignWindowTest::chosenProfileFileIsChosenAgainNextTime() {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(u"bench1.json"_s).toStdString();
+    eidesign::ShopProfile profile;
+    profile.name = "bench1";
+    profile.fits[static_cast<std::size_t>(eidesign::FactorKind::JointGap)].value = 0;
+    profile.fits[static_cast<std::size_t>(eidesign::FactorKind::CoreLoss)].value = 0.8;
+    QVERIFY(eidesign::writeFileAtomically(path, eidesign::shopProfileJson(profile)));
+    QVERIFY(m_window->chooseShopProfileFile(path));
+
+    auto next = std::make_unique<DesignWindow>();
+    QVERIFY(next->restoreShopProfile().isEmpty());
+    QCOMPARE(next->profileName(), std::string("bench1"));
+
+    QFile::remove(QString::fromStdString(path));
+    next = std::make_unique<DesignWindow>();
+    QVERIFY2(next->restoreShopProfile().contains(u"bench1.json"_s), "");
+    QVERIFY(next->profileName().empty());
+    next = std::make_unique<DesignWindow>();
+    QVERIFY(next->restoreShopProfile().isEmpty());
+
+    QVERIFY(eidesign::writeFileAtomically(path, eidesign::shopProfileJson(profile)));
+    QVERIFY(m_window->chooseShopProfileFile(path));
+    m_window->clearShopProfile();
+    next = std::make_unique<DesignWindow>();
+    QVERIFY(next->restoreShopProfile().isEmpty());
+    QVERIFY(next->profileName().empty());
 }
 
 // The dialog composes the requirement as the core writes it, and OK calculates: the window

@@ -650,6 +650,11 @@
         <extracomment>A shop profile file that cannot be read.</extracomment>
         <translation>This file cannot be read.</translation>
     </message>
+    <message>
+        <source>不再使用车间配置 %1：%2</source>
+        <extracomment>The window&apos;s start: the shop profile chosen last time is refused now (%1 the file, %2 why).</extracomment>
+        <translation>The shop profile %1 is no longer chosen: %2</translation>
+    </message>
 </context>
 <context>
     <name>eidesign::ui::DocumentWindow</name>
