@@ -134,7 +134,13 @@ int dcRow(Field field, const std::array<std::string, kFieldCount>& texts) {
             continue;
         if (!texts[indexOf(kDcFields[i])].empty())
             return k;
-        if (k > kFirstSecondary && texts[indexOf(kDcFields[i - 1])].starts_with("ct:"))
+        if (k == kFirstSecondary)
+            continue;
+        // The requirement's grammar takes spaces around its parts: "  ct:12V:1A:2200uF".
+        std::string_view above = texts[indexOf(kDcFields[i - 1])];
+        while (!above.empty() && above.front() == ' ')
+            above.remove_prefix(1);
+        if (above.starts_with("ct:"))
             return k;
     }
     return 0;
