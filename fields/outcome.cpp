@@ -351,6 +351,16 @@ std::string describe(const RunStop& stop, Language language) {
                         quoted(stop.text, language) + " 匝无法平分。"
                   : "A primary of two equal halves takes an even number of turns, half on each: " +
                         quoted(stop.text, language) + " turns do not split into two.";
+    case StopReason::ReadingGivesNoWire: {
+        const std::string d = formatSignificant(stop.value, 3);
+        return zh ? winding + " 的电阻 " + quoted(stop.text, language) + " 欧得出裸线径 " + d +
+                        " 毫米，不在标准线径 0.045 至 2.12 毫米（至多 100 "
+                        "股并绕）之内；请检查读数。"
+                  : "The resistance of " + winding + ", " + quoted(stop.text, language) +
+                        " ohm, gives a bare wire of " + d +
+                        " mm, past the standard wires of 0.045 to 2.12 mm in up to 100 strands: "
+                        "check the reading.";
+    }
     case StopReason::OutOfRange:
         return zh ? field + "的结果太大，无法计算；请检查输入。"
                   : "The result for " + field +

@@ -52,6 +52,9 @@ enum class StopReason {
                               ///< the room its walls take, mm)
     OddHalvesTurns,           ///< primary halves with typed turns that are not an even whole
                               ///< number, which no two equal halves can share
+    ReadingGivesNoWire,       ///< a found transformer's winding resistance gives a wire past
+                              ///< the standard sizes (text: the resistance; value: the bare
+                              ///< diameter it gives, mm)
 };
 
 /// Between the English and the Chinese of a reason that a stop carries in its text.

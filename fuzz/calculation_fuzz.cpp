@@ -190,7 +190,7 @@ void calculate(InMemoryFields& fields, std::deque<std::string>& answers, std::st
         return;
     }
     const RunStop& stop = *outcome.stop;
-    require(stop.reason >= StopReason::NotANumber && stop.reason <= StopReason::OddHalvesTurns,
+    require(stop.reason >= StopReason::NotANumber && stop.reason <= StopReason::ReadingGivesNoWire,
             "stopped without a known reason");
     require(!stop.field || indexOf(*stop.field) < kFieldCount, "stopped at no field");
     require(stop.winding >= 0 && stop.winding <= kLastSecondary, "stopped at no winding");

@@ -16,6 +16,10 @@ namespace {
 // The thickest single wire an identified winding is given before it is split into
 // strands: the start-up largest wire of the form (txtD00).
 constexpr double kThickestStrand = 2.12;
+// The most strands of kThickestStrand a winding's resistance is taken to give, 353 mm^2 of
+// copper: a transformer below 500 W carries no winding near it, and a resistance that asks
+// for more is a misreading (shorted leads, the meter on the wrong range).
+constexpr double kMostIdentifiedStrands = 100;
 // The two mains an old 220 V part meets today (IEC 60038: 230 V, and 240 V where it was
 // the older standard).
 constexpr double kMainsToJudge[] = {230, 240};
@@ -95,17 +99,32 @@ FieldTexts designTexts(const Measurements& m, const std::vector<IdentifiedWindin
 }
 
 // The wire whose resistance at 20 degrees C over `metres` of one strand is R20: n strands
-// of the nearest standard wire, as few as keep each at most kThickestStrand.
-void wireFor(double R20, double metres, IdentifiedWinding& w) {
+// of the nearest standard wire, as few as keep each at most kThickestStrand; false where it
+// would take more than kMostIdentifiedStrands or be thinner than half the thinnest standard
+// wire, a reading no winding gives.
+bool wireFor(double R20, double metres, IdentifiedWinding& w) {
     // R = rho x l / (n x pi / 4 x d^2), so n x d^2 = 4 rho l / (pi R).
     const double section = kCopperResistivity * metres / R20;
     const double d = std::sqrt(4 * section / std::numbers::pi);
-    double n = 1;
+    // The fewest n with d / sqrt(n) <= kThickestStrand, worked out rather than counted up to:
+    // a resistance read far too low would count for ever.
+    const double ratio = d / kThickestStrand;
+    // Thinner than half the thinnest standard wire is no wire either.
+    if (!std::isfinite(ratio) || ratio * ratio > kMostIdentifiedStrands ||
+        d < StandardWireTable.front().size / 2) {
+        w.exactDiameter = d;
+        return false;
+    }
+    double n = std::max(1.0, std::ceil(ratio * ratio));
+    // ceil of a rounded square may land one over or under: step to the exact rule.
+    while (n > 1 && d / std::sqrt(n - 1) <= kThickestStrand)
+        n = n - 1;
     while (d / std::sqrt(n) > kThickestStrand)
         n = n + 1;
     w.exactDiameter = d;
     w.strands = n;
     w.diameter = nearestStandardWire(d / std::sqrt(n));
+    return true;
 }
 
 MainsVerdict verdictOn(double volts, const DesignValues& values, double supply) {
@@ -182,7 +201,11 @@ Expected<Identification, IdentifyFailure> identifyTransformer(const Measurements
             const auto i = static_cast<std::size_t>(w.row);
             const WindingValues& v = values.windings[i];
             w.meanTurn = v.MLT;
-            wireFor(w.resistance20, v.MLT * 0.01 * w.turns, w);
+            if (!wireFor(w.resistance20, v.MLT * 0.01 * w.turns, w))
+                return IdentifyFailure{
+                    RunStop{StopReason::ReadingGivesNoWire, kDiameterFields[i], w.row,
+                            formatNumber(w.resistance20),
+                            std::isfinite(w.exactDiameter) ? w.exactDiameter : 0}};
             next.d[i] = w.diameter;
             next.n[i] = w.strands;
             if (w.row == kPrimary)

@@ -149,6 +149,8 @@ struct MeasurementProblem {
         BadCore,      ///< the core size is not SIZExSTACK
         UnknownKey,   ///< a key the file has no place for
         BadFrequency, ///< not 50, 60 or "50/60"
+        OutOfRange,   ///< a figure past what a mains transformer of this kind reads (detail:
+                      ///< the range, in English, kReasonSeparator, then in Chinese)
     };
     Kind kind = Kind::NotJson;
     std::string key;    ///< the key, as a path: "windings[1].resistance"

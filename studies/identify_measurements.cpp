@@ -97,6 +97,11 @@ std::string describe(const MeasurementProblem& p, Language language) {
         return zh ? "未知的键 " + key : "unknown key " + key;
     case Kind::BadFrequency:
         return zh ? key + " 必须是 50、60 或 \"50/60\"" : key + " must be 50, 60 or \"50/60\"";
+    case Kind::OutOfRange: {
+        const std::size_t split = p.detail.find(kReasonSeparator);
+        return zh ? key + " 超出范围：" + p.detail.substr(split + 1)
+                  : key + " is out of range: " + p.detail.substr(0, split);
+    }
     }
     return key;
 }
@@ -114,6 +119,36 @@ Expected<void, MeasurementProblem> checkMeasurements(const Measurements& m) {
         return problem(Kind::NotNumber, "temperature");
     if (m.windings.size() < 2 || m.windings.size() > 8)
         return problem(Kind::Count, "windings");
+    // Readings past these are misreadings, and would take the design far outside what the
+    // program designs: a mains primary of 1 V to 1 kV, 20 test turns reading at least 10 mV.
+    const auto outside = [](std::string key, std::string english, std::string chinese) {
+        return MeasurementProblem{Kind::OutOfRange, std::move(key),
+                                  std::move(english) + kReasonSeparator + std::move(chinese)};
+    };
+    if (m.supply < 1 || m.supply > 1000)
+        return outside("supply", "a mains supply of 1 to 1000 V", "电源电压应为 1 至 1000 V");
+    if (m.testTurns > 1000)
+        return outside("testWinding.turns", "a test winding of at most 1000 turns",
+                       "测试绕组至多 1000 匝");
+    if (m.testVolts < 0.01 || m.testVolts > m.supply)
+        return outside("testWinding.volts", "from 0.01 V up to the supply",
+                       "应在 0.01 V 至电源电压之间");
+    for (std::size_t k = 0; k < m.windings.size(); ++k) {
+        const std::string at = "windings[" + std::to_string(k) + "].";
+        if (m.windings[k].openCircuitVolts > 2000)
+            return outside(at + "openCircuitVolts", "at most 2000 V", "至多 2000 V");
+        // 1 milliohm is below what a hand-held meter reads, 100 kilohm above the primary of the
+        // smallest mains transformer.
+        if (m.windings[k].resistance < 0.001 || m.windings[k].resistance > 100000)
+            return outside(at + "resistance", "from 0.001 to 100000 ohm",
+                           "应在 0.001 至 100000 欧之间");
+    }
+    // The primary is read on the supply it is connected to: its open-circuit volts are that
+    // supply, within a meter's and the mains' own few per cent.
+    if (std::fabs(m.windings[0].openCircuitVolts / m.supply - 1) > 0.1)
+        return outside("windings[0].openCircuitVolts",
+                       "the primary's volts are the supply it is read on, within 10 %",
+                       "初级开路电压即所接电源电压，相差不超过 10 %");
     for (std::size_t k = 0; k < m.windings.size(); ++k) {
         const std::string at = "windings[" + std::to_string(k) + "].";
         if (!isPositive(m.windings[k].openCircuitVolts))

@@ -220,7 +220,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"frequency",
                 "{" EIDESIGN_HEAD R"(, "frequency": 55, "windings": [)" EIDESIGN_P1 "," EIDESIGN_S1
                 "]}",
-                MeasurementProblem::Kind::BadFrequency, "frequency"}),
+                MeasurementProblem::Kind::BadFrequency, "frequency"},
+        // Misreadings that would take the design past anything wound: each by its key.
+        BadFile{"supply_past_mains",
+                R"({"supply": 1e308, "core": {"size": "66x32"},
+                    "testWinding": {"turns": 10, "volts": 2.33},
+                    "windings": [)" EIDESIGN_P1 "," EIDESIGN_S1 "]}",
+                MeasurementProblem::Kind::OutOfRange, "supply"},
+        BadFile{"test_volts_of_nothing",
+                R"({"supply": 230, "core": {"size": "66x32"},
+                    "testWinding": {"turns": 10, "volts": 1e-300},
+                    "windings": [)" EIDESIGN_P1 "," EIDESIGN_S1 "]}",
+                MeasurementProblem::Kind::OutOfRange, "testWinding.volts"},
+        BadFile{"primary_not_on_the_supply",
+                "{" EIDESIGN_HEAD R"(, "windings": [)"
+                R"({"name": "P1", "openCircuitVolts": 120, "resistance": 28.1},)" EIDESIGN_S1 "]}",
+                MeasurementProblem::Kind::OutOfRange, "windings[0].openCircuitVolts"},
+        BadFile{"resistance_of_an_open_lead",
+                "{" EIDESIGN_HEAD R"(, "windings": [)" EIDESIGN_P1
+                R"(, {"name": "S1", "openCircuitVolts": 16.1, "resistance": 1e300}]})",
+                MeasurementProblem::Kind::OutOfRange, "windings[1].resistance"}),
     [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 // A core past every EI size stops the run of the design, which says why.
@@ -232,6 +251,21 @@ TEST(Identify, ACoreTheRunRefusesIsItsReason) {
     const Expected<Identification, IdentifyFailure> id = identifyTransformer(*m);
     ASSERT_FALSE(id);
     EXPECT_EQ(id.error().stop.field, Field::TxtEI);
+}
+
+// A resistance within the reading's range that still gives no standard wire on this winding
+// (a shorted primary reads 1 milliohm) stops at that winding's wire, with the diameter, and
+// does not count strands for ever.
+TEST(Identify, AResistanceThatGivesNoWireStopsAtItsWinding) {
+    Expected<Measurements, MeasurementProblem> m =
+        readMeasurements("{" EIDESIGN_HEAD R"(, "windings": [)" EIDESIGN_P1 "," EIDESIGN_S1 "]}");
+    ASSERT_TRUE(m);
+    m->windings[0].resistance = 0.001;
+    const Expected<Identification, IdentifyFailure> id = identifyTransformer(*m);
+    ASSERT_FALSE(id);
+    EXPECT_EQ(id.error().stop.reason, StopReason::ReadingGivesNoWire);
+    EXPECT_EQ(id.error().stop.winding, kPrimary);
+    EXPECT_GT(id.error().stop.value, 2.12 * 10);
 }
 
 } // namespace
