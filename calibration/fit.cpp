@@ -9,6 +9,7 @@
 #include "wound/winding_fill.h"
 #include "wound/wound_copper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eidesign {
@@ -29,6 +30,41 @@ constexpr double kCoreLossHigh = 50;
 constexpr double kGapHigh = 2;
 constexpr double kThermalLow = 0.05;
 constexpr double kThermalHigh = 20;
+// The mean turn and the build are closed forms, held to these: a coil wound at half or twice
+// the mean turn the bobbin gives, or with a third to three times its flat build, is another
+// winding than the design's (a miscounted layer, the wrong wire), not a shop's habit.
+constexpr double kMeanTurnLow = 0.5;
+constexpr double kMeanTurnHigh = 2;
+constexpr double kBuildLow = 1.0 / 3;
+constexpr double kBuildHigh = 3;
+
+} // namespace
+
+FactorRange factorRange(FactorKind kind) {
+    switch (kind) {
+    case FactorKind::CoreLoss:
+        return {kCoreLossLow, kCoreLossHigh};
+    case FactorKind::JointGap:
+        return {-kJointGap, kGapHigh};
+    case FactorKind::Build:
+        return {kBuildLow, kBuildHigh};
+    case FactorKind::MeanTurn:
+        return {kMeanTurnLow, kMeanTurnHigh};
+    case FactorKind::Thermal:
+        return {kThermalLow, kThermalHigh};
+    }
+    return {};
+}
+
+namespace {
+
+// A closed-form factor held to its range; its fit says where it stopped at an end.
+FactorFit heldFit(double value, double uncertainty, double low, double high) {
+    const double held = std::clamp(value, low, high);
+    FactorFit fit{held, held == value ? uncertainty : 0, true};
+    fit.atLimit = held != value;
+    return fit;
+}
 // The no-load figures are taken at a load this small a share of the rated currents: the
 // idle point does not depend on the load, and a full load the factors drive past the
 // estimates' basis (a core loss fifty times the grade's) must not take the idle figures
@@ -367,9 +403,10 @@ Expected<Calibration, std::string> calibrate(const FieldTexts& design,
                 spread = spread + (r - mean) * (r - mean);
             spread = spread / (n - 1) / n;
         }
-        f.meanTurn = mean;
-        c.fits[static_cast<std::size_t>(FactorKind::MeanTurn)] = {
-            mean, std::sqrt(accuracy / (n * n) + spread), true};
+        const FactorFit fit =
+            heldFit(mean, std::sqrt(accuracy / (n * n) + spread), kMeanTurnLow, kMeanTurnHigh);
+        f.meanTurn = fit.value;
+        c.fits[static_cast<std::size_t>(FactorKind::MeanTurn)] = fit;
     }
 
     // The bulge from the slots' builds: least squares through zero.
@@ -389,9 +426,10 @@ Expected<Calibration, std::string> calibrate(const FieldTexts& design,
         take(measured.primarySlot, fill.K1);
         take(measured.secondarySlot, fill.K2);
         if (square > 0) {
-            f.build = across / square;
-            c.fits[static_cast<std::size_t>(FactorKind::Build)] = {
-                f.build, std::sqrt(spread) / square, true};
+            const FactorFit fit =
+                heldFit(across / square, std::sqrt(spread) / square, kBuildLow, kBuildHigh);
+            f.build = fit.value;
+            c.fits[static_cast<std::size_t>(FactorKind::Build)] = fit;
         }
     }
 

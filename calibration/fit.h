@@ -41,6 +41,17 @@ namespace eidesign {
 enum class FactorKind { CoreLoss, JointGap, Build, MeanTurn, Thermal };
 inline constexpr std::size_t kFactorCount = 5;
 
+/// The range a factor is fitted within and a profile may hold it in: past it, a reading asks
+/// for another winding or core than the design's, not a shop's habit.
+struct FactorRange {
+    double low = 0;
+    double high = 0;
+};
+
+/// The range of one factor (the joint gap's in mm added to each joint, the others' as
+/// multipliers).
+FactorRange factorRange(FactorKind kind);
+
 /// One fitted factor.
 struct FactorFit {
     double value = 1;       ///< neutral where nothing measured decides it

@@ -45,9 +45,33 @@ Problem positive(const JsonValue& value, const std::string& key, double& out) {
     return std::nullopt;
 }
 
-// A reading: a positive number, or {"value": v, "accuracy": a} with 0 < a < 1.
+// What a reading of a small mains transformer can be: past it, it is a misreading (the meter
+// on the wrong range, a unit typed as another), and would take the estimates past any design.
+struct Plausible {
+    double least;
+    double most;
+};
+constexpr Plausible kMains{1, 1000};      // V: a mains supply
+constexpr Plausible kVolts{0.01, 2000};   // V: up to the highest winding of a mains unit
+constexpr Plausible kAmps{1e-4, 100};     // A
+constexpr Plausible kWatts{1e-3, 1000};   // W: twice the 500 W of the largest design
+constexpr Plausible kOhms{0.001, 100000}; // ohm: a meter's milliohm to the smallest primary
+constexpr Plausible kBuild{0.01, 100};    // mm: within the window of the largest core
+constexpr Plausible kRise{0.1, 200};      // K: to the hottest insulation class and more
+
+// The refusal of a figure outside `range`, or nothing.
+Problem within(double value, const std::string& key, Plausible range) {
+    if (value >= range.least && value <= range.most)
+        return std::nullopt;
+    const std::string from = formatNumber(range.least);
+    const std::string to = formatNumber(range.most);
+    return Refusal{key, "must be from " + from + " to " + to,
+                   "必须在 " + from + " 至 " + to + " 之间"};
+}
+
+// A reading: a positive number, or {"value": v, "accuracy": a} with 0 < a < 1, within `range`.
 Problem reading(const JsonValue* value, const std::string& key, double defaultAccuracy,
-                std::optional<Reading>& out) {
+                std::optional<Reading>& out, Plausible range) {
     if (!value)
         return std::nullopt;
     Reading r{0, defaultAccuracy};
@@ -67,6 +91,8 @@ Problem reading(const JsonValue* value, const std::string& key, double defaultAc
     } else if (Problem p = positive(*value, key, r.value)) {
         return p;
     }
+    if (Problem p = within(r.value, key, range))
+        return p;
     out = r;
     return std::nullopt;
 }
@@ -97,6 +123,8 @@ Problem readAll(const JsonValue& root, UnitMeasurements& m) {
                        "缺少此项：测量时的电源电压（V）"};
     if (Problem p = positive(*supply, "supply", m.supply))
         return p;
+    if (Problem p = within(m.supply, "supply", kMains))
+        return p;
 
     if (const JsonValue* noLoad = root.find("noLoad")) {
         if (noLoad->kind != JsonValue::Kind::Object)
@@ -106,10 +134,14 @@ Problem readAll(const JsonValue& root, UnitMeasurements& m) {
         if (const JsonValue* volts = noLoad->find("volts")) {
             if (Problem p = positive(*volts, "noLoad.volts", test.volts))
                 return p;
+            if (Problem p = within(test.volts, "noLoad.volts", kMains))
+                return p;
         }
-        if (Problem p = reading(noLoad->find("amps"), "noLoad.amps", kAmpsAccuracy, test.amps))
+        if (Problem p =
+                reading(noLoad->find("amps"), "noLoad.amps", kAmpsAccuracy, test.amps, kAmps))
             return p;
-        if (Problem p = reading(noLoad->find("watts"), "noLoad.watts", kWattsAccuracy, test.watts))
+        if (Problem p =
+                reading(noLoad->find("watts"), "noLoad.watts", kWattsAccuracy, test.watts, kWatts))
             return p;
         if (!test.amps && !test.watts)
             return Refusal{"noLoad", "needs amps or watts", "至少需要 amps 或 watts"};
@@ -132,13 +164,15 @@ Problem readAll(const JsonValue& root, UnitMeasurements& m) {
                     return Refusal{key + ".name", "names a secondary twice", "重复的次级"};
             }
             if (Problem p = reading(item.find("openCircuitVolts"), key + ".openCircuitVolts",
-                                    kVoltsAccuracy, s.openCircuitVolts))
+                                    kVoltsAccuracy, s.openCircuitVolts, kVolts))
                 return p;
             if (Problem p = reading(item.find("loadedVolts"), key + ".loadedVolts", kVoltsAccuracy,
-                                    s.loadedVolts))
+                                    s.loadedVolts, kVolts))
                 return p;
             if (const JsonValue* amps = item.find("loadAmps")) {
                 if (Problem p = positive(*amps, key + ".loadAmps", s.loadAmps))
+                    return p;
+                if (Problem p = within(s.loadAmps, key + ".loadAmps", kAmps))
                     return p;
             }
             m.secondaries.push_back(s);
@@ -160,7 +194,7 @@ Problem readAll(const JsonValue& root, UnitMeasurements& m) {
             const JsonValue* value = item.find("ohms");
             if (!value)
                 return Refusal{key + ".ohms", "is missing", "缺少此项"};
-            if (Problem p = reading(value, key + ".ohms", kOhmsAccuracy, ohms))
+            if (Problem p = reading(value, key + ".ohms", kOhmsAccuracy, ohms, kOhms))
                 return p;
             r.ohms = *ohms;
             if (const JsonValue* celsius = item.find("celsius")) {
@@ -178,13 +212,13 @@ Problem readAll(const JsonValue& root, UnitMeasurements& m) {
         if (slots->kind != JsonValue::Kind::Object)
             return Refusal{"slotBuilds", "must be an object", "必须是对象"};
         if (Problem p = reading(slots->find("primary"), "slotBuilds.primary", kBuildAccuracy,
-                                m.primarySlot))
+                                m.primarySlot, kBuild))
             return p;
         if (Problem p = reading(slots->find("secondary"), "slotBuilds.secondary", kBuildAccuracy,
-                                m.secondarySlot))
+                                m.secondarySlot, kBuild))
             return p;
     }
-    if (Problem p = reading(root.find("rise"), "rise", kRiseAccuracy, m.rise))
+    if (Problem p = reading(root.find("rise"), "rise", kRiseAccuracy, m.rise, kRise))
         return p;
 
     bool loaded = false;

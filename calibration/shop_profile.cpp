@@ -135,11 +135,17 @@ Expected<ShopProfile, std::string> readShopProfile(std::string_view json, Langua
         const JsonValue* value =
             factor->kind == JsonValue::Kind::Object ? factor->find("value") : factor;
         const std::optional<double> v = value ? numberOf(*value) : std::nullopt;
-        // A gap may take back the allowance of the joints, not more; a factor must be positive.
-        if (!v || !std::isfinite(*v) || (gap ? !(*v >= -kJointGap) : !(*v > 0)))
-            return gap ? refusal(key, "must be a number of mm, -0.01 or more",
-                                 "必须是毫米数，不小于 -0.01", language)
-                       : refusal(key, "must be a positive number", "必须是正数", language);
+        // A gap may take back the allowance of the joints, not more; each factor stays within
+        // the range the fit holds it to, or the estimates would leave every design behind.
+        const FactorRange range = factorRange(static_cast<FactorKind>(i));
+        if (!v || !std::isfinite(*v) || !(*v >= range.low && *v <= range.high)) {
+            const std::string low = formatSignificant(range.low, 4);
+            const std::string high = formatSignificant(range.high, 4);
+            return gap ? refusal(key, "must be a number of mm from " + low + " to " + high,
+                                 "必须是 " + low + " 至 " + high + " 之间的毫米数", language)
+                       : refusal(key, "must be a factor from " + low + " to " + high,
+                                 "必须是 " + low + " 至 " + high + " 之间的系数", language);
+        }
         fit.value = *v;
         fit.fitted = true;
         if (factor->kind == JsonValue::Kind::Object) {

@@ -198,6 +198,12 @@ TEST(Calibration, RefusesBadFiles) {
          "\"resistances[0].ohms\": is missing"},
         {"{\"supply\": 230, \"resistances\": [{\"name\": \"P1\", \"ohms\": 1, \"celsius\": 900}]}",
          "\"resistances[0].celsius\": must be a temperature from -50 to 200"},
+        // Misreadings past what a mains unit reads, which no factor should be fitted to.
+        {"{\"supply\": 1e308, \"rise\": 40}", "\"supply\": must be from 1 to 1000"},
+        {"{\"supply\": 230, \"resistances\": [{\"name\": \"P1\", \"ohms\": 1e300}]}",
+         "\"resistances[0].ohms\": must be from 0.001 to 100000"},
+        {"{\"supply\": 230, \"slotBuilds\": {\"primary\": 1e-300}}",
+         "\"slotBuilds.primary\": must be from 0.01 to 100"},
     };
     for (const auto& [text, why] : measurements) {
         const Expected<UnitMeasurements, std::string> read =
@@ -209,7 +215,10 @@ TEST(Calibration, RefusesBadFiles) {
         {"{\"name\": \"\", \"factors\": {}}", "\"name\": must be a text that is not empty"},
         {"{\"name\": \"a\"}", "\"factors\": is missing"},
         {"{\"name\": \"a\", \"factors\": {\"jointGap\": -1}}",
-         "\"factors.jointGap\": must be a number of mm, -0.01 or more"},
+         "\"factors.jointGap\": must be a number of mm from -0.01 to 2"},
+        // A factor past the range the fit holds it to would leave every estimate behind.
+        {"{\"name\": \"a\", \"factors\": {\"build\": 1e300}}",
+         "\"factors.build\": must be a factor from 0.3333 to 3"},
         {"{\"name\": \"a\", \"factors\": {\"build\": {\"value\": 1, \"uncertainty\": -1}}}",
          "\"factors.build.uncertainty\": must be a number, 0 or more"},
     };
