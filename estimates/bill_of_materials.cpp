@@ -136,6 +136,11 @@ BillOfMaterials billOfMaterials(const DesignValues& values,
     lam.iArea = core.width * iHeight;
     lam.eArea = core.width * (core.height - iHeight) - 2 * (core.windowWidth * core.windowHeight);
     lam.stackHeight = values.H;
+    if (values.coreFullSet) {
+        lam.tongue = core.tongue;
+        lam.windowWidth = core.windowWidth;
+        lam.windowHeight = core.windowHeight;
+    }
     // Whole pieces up to the steel the stack holds; one more where the last is a part.
     lam.pairs = static_cast<int>(std::ceil(values.H * kStackingFactor / kLaminationThickness));
     // mm^2 x mm = mm^3; g/cm^3 x 1e-3 = g/mm^3; / 1000: kg.

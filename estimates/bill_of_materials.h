@@ -44,6 +44,11 @@ struct LaminationLine {
     double iArea = 0;       ///< one I piece's area, mm^2
     double steelMass = 0;   ///< of all pieces, kg
     double stackHeight = 0; ///< the design's stack, mm
+    /// A core given by its dimensions: its tongue and window (mm), which name the pieces
+    /// where no size number does; 0 for a core of a size number.
+    double tongue = 0;
+    double windowWidth = 0;
+    double windowHeight = 0;
 };
 
 /// The wire of one bare diameter, over every winding wound with it.

@@ -209,10 +209,15 @@ std::vector<BomRow> bomRows(const BillOfMaterials& bom, Language language) {
     std::vector<BomRow> rows;
     const LaminationLine& lam = bom.laminations;
     const std::string pairs = std::to_string(lam.pairs);
-    rows.push_back(BomRow{zh ? "EI-" + formatNumber(bom.bobbin.EI) + " 硅钢片 " +
-                                   formatNumber(kLaminationThickness) + " mm"
-                             : "EI-" + formatNumber(bom.bobbin.EI) + " laminations " +
-                                   formatNumber(kLaminationThickness) + " mm",
+    // A core given by its dimensions is ordered by them: its overall width names no standard
+    // lamination.
+    const std::string size =
+        lam.tongue > 0 ? "EI " + formatNumber(lam.tongue) + " / " + formatNumber(lam.windowWidth) +
+                             " × " + formatNumber(lam.windowHeight) +
+                             (zh ? " mm（舌宽/窗宽 × 窗高）" : " mm (tongue / window w × h)")
+                       : "EI-" + formatNumber(bom.bobbin.EI);
+    rows.push_back(BomRow{zh ? size + " 硅钢片 " + formatNumber(kLaminationThickness) + " mm"
+                             : size + " laminations " + formatNumber(kLaminationThickness) + " mm",
                           pairs + " E + " + pairs + " I", fig(lam.steelMass, 3), bom.steelCost,
                           static_cast<double>(lam.pairs), zh ? "对 E+I" : "pairs E+I",
                           lam.steelMass});

@@ -304,6 +304,18 @@ TEST(DesignReport, EqualSecondariesShowTheirConnectionsAndEveryWindingItsEnds) {
     // A single secondary has nothing to join.
     const std::string one = designReportHtml(runReport({}), Language::English);
     EXPECT_EQ(one.find("Connections"), std::string::npos);
+
+    // A core given by its dimensions is ordered by them, not by an overall width that names
+    // no standard lamination.
+    const std::string fullSet = designReportHtml(runReport({{Field::chkCore, "1"},
+                                                            {Field::TxtEI, "0"},
+                                                            {Field::txtH, "30"},
+                                                            {Field::coreTongue, "20"},
+                                                            {Field::coreWindowW, "12"},
+                                                            {Field::coreWindowH, "30"}}),
+                                                 Language::English);
+    EXPECT_NE(fullSet.find("EI 20 / 12 × 30 mm (tongue / window w × h) laminations 0.5 mm"),
+              std::string::npos);
 }
 
 TEST(DesignReport, CentreTapIsDrawnAsItsTap) {
