@@ -136,11 +136,14 @@ int dcRow(Field field, const std::array<std::string, kFieldCount>& texts) {
             return k;
         if (k == kFirstSecondary)
             continue;
-        // The requirement's grammar takes spaces around its parts: "  ct:12V:1A:2200uF".
-        std::string_view above = texts[indexOf(kDcFields[i - 1])];
-        while (!above.empty() && above.front() == ' ')
-            above.remove_prefix(1);
-        if (above.starts_with("ct:"))
+        // The requirement's grammar takes spaces around its parts: " ct :12V:1A:2200uF".
+        std::string_view kind = texts[indexOf(kDcFields[i - 1])];
+        kind = kind.substr(0, kind.find(':'));
+        while (!kind.empty() && kind.front() == ' ')
+            kind.remove_prefix(1);
+        while (!kind.empty() && kind.back() == ' ')
+            kind.remove_suffix(1);
+        if (kind == "ct")
             return k;
     }
     return 0;
