@@ -29,10 +29,6 @@ constexpr const char* kTemplate = R"({"supply": 230,
  "rise": 41}
 )";
 
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 QString jsonFilter() {
     //: The file dialogs' filter of measurement and profile files.
     return CalibrationDialog::tr("JSON 文件 (*.json)");

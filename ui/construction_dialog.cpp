@@ -14,10 +14,6 @@
 namespace eidesign::ui {
 namespace {
 
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 // The index of a field in kConstructionFields.
 std::size_t slotOf(Field field) {
     for (std::size_t i = 0; i < kConstructionFields.size(); ++i) {

@@ -13,10 +13,6 @@
 namespace eidesign::ui {
 namespace {
 
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 // The index of a field in kCoreDimensionFields, or the count for any other field.
 std::size_t slotOf(Field field) {
     for (std::size_t i = 0; i < kCoreDimensionFields.size(); ++i) {

@@ -61,7 +61,7 @@ void DesignWindow::chooseShopProfile() {
         QFileDialog::getOpenFileName(this, tr("选择车间配置"), {}, tr("JSON 文件 (*.json)"));
     if (path.isEmpty())
         return;
-    chooseShopProfileFile(path.toUtf8().toStdString());
+    chooseShopProfileFile(utf8(path));
 }
 
 bool DesignWindow::chooseShopProfileFile(const std::string& path) {

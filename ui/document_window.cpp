@@ -61,10 +61,6 @@ std::filesystem::path toPath(const QString& path) {
 #endif
 }
 
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }

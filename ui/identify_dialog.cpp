@@ -19,8 +19,9 @@ namespace {
 constexpr int kWindingRows = 8;
 constexpr int kNoLoadRows = 2;
 
-std::string utf8(const QString& text) {
-    return text.trimmed().toUtf8().toStdString();
+// A box's text as the core reads it: UTF-8, without the blanks around it.
+std::string trimmedUtf8(const QString& text) {
+    return utf8(text.trimmed());
 }
 
 QString cellText(const QTableWidget& table, int row, int column) {
@@ -37,7 +38,7 @@ void setCell(QTableWidget& table, int row, int column, const QString& text) {
 double numberIn(const QString& text) {
     if (text.isEmpty())
         return 0;
-    return parseNumber(utf8(text)).value_or(std::nan(""));
+    return parseNumber(trimmedUtf8(text)).value_or(std::nan(""));
 }
 
 } // namespace
@@ -157,7 +158,7 @@ void IdentifyDialog::setMeasurements(const Measurements& m) {
 Expected<Measurements, MeasurementProblem> IdentifyDialog::measurements() const {
     Measurements m;
     m.supply = numberIn(m_supply->text());
-    const std::string core = utf8(m_core->text());
+    const std::string core = trimmedUtf8(m_core->text());
     // The size and the stack either side of "x", "X" or "×" (two bytes in UTF-8); a text
     // without both stays empty, which the core's check names.
     const std::size_t x = core.find_first_of("xX×");
@@ -180,7 +181,7 @@ Expected<Measurements, MeasurementProblem> IdentifyDialog::measurements() const 
         QString name = cellText(*m_windings, row, 0);
         if (name.isEmpty())
             name = row == 0 ? QStringLiteral("P1") : QStringLiteral("S%1").arg(row);
-        m.windings.push_back({utf8(name), numberIn(cellText(*m_windings, row, 1)),
+        m.windings.push_back({trimmedUtf8(name), numberIn(cellText(*m_windings, row, 1)),
                               numberIn(cellText(*m_windings, row, 2))});
     }
     for (int row = 0; row < kNoLoadRows; ++row) {

@@ -17,10 +17,6 @@
 namespace eidesign::ui {
 namespace {
 
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 QString windingName(int winding) {
     return toQString(kWindingNames[static_cast<std::size_t>(winding)]);
 }

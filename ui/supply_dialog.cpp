@@ -12,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace eidesign::ui {
-namespace {
-
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-} // namespace
 
 SupplyDialog::SupplyDialog(const FormFields& fields, Language language, QWidget* parent)
     : QDialog(parent)

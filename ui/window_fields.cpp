@@ -19,6 +19,10 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::string utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
 WindowFields::WindowFields(QWidget& window)
     : m_window(window) {}
 

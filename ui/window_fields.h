@@ -19,6 +19,9 @@ namespace eidesign::ui {
 /// A UTF-8 view as a QString.
 QString toQString(std::string_view text);
 
+/// A QString as UTF-8, the core's texts.
+std::string utf8(const QString& text);
+
 /// FormFields over the widgets of the design window: each field is a line edit
 /// (an editable drop-down box's own line edit for the cbo fields), or a check box
 /// for a tick field (chkCore), whose text is "1" ticked and "0" not. A field that no box
